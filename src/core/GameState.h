@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace zw {
+
+// Player slots are numbered 1..4 throughout the game; index 0 does not exist.
+constexpr int kSlots = 4;
+
+template <typename T>
+class Slots {
+public:
+    T& operator[](int slot) { return values_.at(checked(slot)); }
+    const T& operator[](int slot) const { return values_.at(checked(slot)); }
+    void fill(const T& value) { values_.fill(value); }
+
+private:
+    static std::size_t checked(int slot) {
+        // at() throws for anything past 4; slot 0 is refused here so a slip shows at once.
+        return slot >= 1 ? std::size_t(slot - 1) : std::size_t(kSlots);
+    }
+    std::array<T, kSlots> values_{};
+};
+
+// Difficulty of the mini-games, in the order in which profile files and saved games store it.
+struct Requirements {
+    std::int32_t Sixes = 6;
+    std::int32_t SequenceLength = 15;
+    std::int32_t TimeLimit = 120;
+    std::int32_t MuelliHits = 20;
+    std::int32_t MuelliMisses = 10;
+    std::int32_t BatHits = 20;
+    std::int32_t BatMisses = 10;
+
+    friend bool operator==(const Requirements&, const Requirements&) = default;
+};
+
+// The three switches of the "Optionen" menu; every window reads them when it needs them.
+struct Options {
+    bool SoundEffects = true;
+    bool OlgaComments = true;
+    bool ShortIntros = true;
+};
+
+// Values a mini-game window leaves in GameResult besides a positive number of points won.
+constexpr int kGameLost = -1;
+constexpr int kEventCard = -2;
+
+// Everything the windows share during a run of the program. The board owns the one instance
+// and hands it to every window it opens; there is no other channel between windows.
+struct GameState {
+    GameState() { resetSlots(); }
+
+    Slots<std::int32_t> Points;
+    Slots<QString> PlayerNames;
+    Slots<std::int32_t> Clothes;
+    Slots<bool> Participating;
+    Slots<bool> InGame;
+    Slots<bool> SkipTurn;
+
+    std::int32_t CurrentPlayer = -1;
+    bool GameRunning = false;
+    bool FirstActivation = true;
+    std::int32_t JingleNo = 0;
+    std::int32_t GameResult = 0;
+    bool ExtraSpin = false;
+    bool PracticeMode = false;
+    bool Spinning = false;
+    std::int32_t LastField = 0;
+    zw::Requirements Requirements;
+    QString ProgramDir;
+    QString SettingsPath;
+    std::int32_t IntroField = 0;
+    std::int32_t WinCommentNo = 0;
+    std::int32_t EventType = 0;
+    QString WinnerName;
+    bool AdvanceTurn = false;
+    bool IntroPending = false;
+    std::int32_t PartnerSlot = 0;
+    std::int32_t PartnerResult = 0;
+
+    static QString defaultName(int slot) { return QStringLiteral("Spieler %1").arg(slot); }
+
+    // The state before any game: no points, default names, clothing unknown (-1).
+    void resetSlots() {
+        for (int n = 1; n <= kSlots; ++n) {
+            Points[n] = 0;
+            PlayerNames[n] = defaultName(n);
+            Clothes[n] = -1;
+            Participating[n] = false;
+            InGame[n] = false;
+            SkipTurn[n] = false;
+        }
+    }
+};
+
+}  // namespace zw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zw {
+
+// The table of the five best scores as the board's rules see it.
+class HighscoreBook {
+public:
+    virtual ~HighscoreBook() = default;
+    // Makes sure the file exists; false when it had to be written and that failed.
+    virtual bool PrepareHighscoreFile() = 0;
+    // Offers a final score a place; false when a file operation failed (already reported).
+    virtual bool EnterHighscore(int points, const QString& name) = 0;
+};
+
+}  // namespace zw

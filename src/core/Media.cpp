@@ -1,0 +1,39 @@
+#include "Media.h"
+
+#include "ResourceLibrary.h"
+
+#include <QDir>
+
+namespace zw {
+
+namespace {
+class FileLibrary : public Library {
+public:
+    FileLibrary(std::unique_ptr<ResourceLibrary> library, SoundPlayer& player)
+        : library_(std::move(library)), player_(player) {}
+
+    void play(const QString& name, bool loop) override {
+        // The player keeps its own copy, so the sound plays on after the library is released.
+        const QByteArray wav = library_->resource(name);
+        if (!wav.isEmpty()) player_.play(wav, loop);
+    }
+    QByteArray picture(const QString& name) override { return library_->resource(name); }
+
+private:
+    std::unique_ptr<ResourceLibrary> library_;
+    SoundPlayer& player_;
+};
+}  // namespace
+
+FileShelf::FileShelf(QString directory, SoundPlayer& player)
+    : directory_(std::move(directory)), player_(player) {}
+
+std::unique_ptr<Library> FileShelf::open(const QString& fileName) {
+    auto library = ResourceLibrary::open(QDir(directory_).filePath(fileName));
+    if (!library) return nullptr;
+    return std::make_unique<FileLibrary>(std::move(library), player_);
+}
+
+void FileShelf::stopSound() { player_.stop(); }
+
+}  // namespace zw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace zw {
+
+// One playing channel for the whole program: a new sound cuts off the one that plays.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QByteArray& wav, bool loop) = 0;
+    virtual void stop() = 0;
+};
+
+// An opened resource library as the game uses it: start a named sound, fetch a named picture.
+class Library {
+public:
+    virtual ~Library() = default;
+    // Starts the sound and returns at once; a name the library lacks plays nothing.
+    virtual void play(const QString& name, bool loop = false) = 0;
+    // The picture's encoded bytes (PNG), a copy that stays valid after the library is gone.
+    virtual QByteArray picture(const QString& name) = 0;
+};
+
+// Opens libraries by their bare file name from the program's directory.
+class LibraryShelf {
+public:
+    virtual ~LibraryShelf() = default;
+    // nullptr when the library cannot be opened; the caller says so and goes on.
+    virtual std::unique_ptr<Library> open(const QString& fileName) = 0;
+    virtual void stopSound() = 0;
+};
+
+// The message shown when a library does not open, and its variant for the MMRES libraries.
+inline const QString kLibraryError = QStringLiteral("Fehler beim Laden der DLL");
+inline const QString kLibraryErrorDot = QStringLiteral("Fehler beim Laden der DLL.");
+
+class FileShelf : public LibraryShelf {
+public:
+    FileShelf(QString directory, SoundPlayer& player);
+    std::unique_ptr<Library> open(const QString& fileName) override;
+    void stopSound() override;
+
+private:
+    QString directory_;
+    SoundPlayer& player_;
+};
+
+}  // namespace zw

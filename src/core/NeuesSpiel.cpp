@@ -1,0 +1,98 @@
+#include "NeuesSpiel.h"
+
+namespace zw {
+
+namespace {
+constexpr int kBoxTop[4] = {80, 136, 192, 256};
+constexpr int kEditTop[4] = {104, 160, 216, 280};
+}  // namespace
+
+TForm7::TForm7(QWidget* parent, Confirm confirm)
+    : GameDialog(parent, QStringLiteral("Neues Spiel"), QSize(341, 311), Centre::Parent),
+      confirm_(std::move(confirm)) {
+    setObjectName(QStringLiteral("TForm7"));
+    setTiledBackground(gamePicture(QStringLiteral("planks.png")));
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Neues Spiel:"), QRect(8, 8, 97, 19),
+              {.pixels = 16, .bold = true, .underline = true}, Qt::white);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("Markieren Sie hier die Platzhalter für die Spieler und tragen Sie "
+                             "auf\r\nWunsch deren Namen ein.\r\nDanach kann's auch schon "
+                             "losgehen..."),
+              QRect(8, 32, 330, 39), {.pixels = 11, .family = QStringLiteral("MS Sans Serif")},
+              Qt::white);
+
+    const QString boxStyle = QStringLiteral(
+        "QCheckBox { color: white; background: transparent; }"
+        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid white;"
+        " background: rgba(0,0,0,60); }"
+        "QCheckBox::indicator:checked { background: white; image: none;"
+        " border: 3px solid rgba(0,0,0,140); }");
+    const QString editStyle = QStringLiteral(
+        "QLineEdit { color: yellow; background: rgba(0,0,0,90); border: 2px inset #5a3a1a; }");
+    QWidget* previous = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        cb[i] = new QCheckBox(QStringLiteral("Spieler ") + n, this);
+        cb[i]->setObjectName(QStringLiteral("cb") + n);
+        cb[i]->setGeometry(8, kBoxTop[i], 105, 17);
+        cb[i]->setFont(gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
+        cb[i]->setStyleSheet(boxStyle);
+        cb[i]->setChecked(true);
+        connect(cb[i], &QCheckBox::clicked, this, &TForm7::cb1Click);
+
+        e[i] = new QLineEdit(QStringLiteral("Spieler ") + n, this);
+        e[i]->setObjectName(QStringLiteral("e") + n);
+        e[i]->setAccessibleName(QStringLiteral("Name Spieler ") + n);
+        e[i]->setGeometry(26, kEditTop[i], 153, 21);
+        e[i]->setFont(gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
+        e[i]->setStyleSheet(editStyle);
+        e[i]->setMaxLength(32767);
+
+        if (previous) setTabOrder(previous, cb[i]);
+        setTabOrder(cb[i], e[i]);
+        previous = e[i];
+    }
+
+    const QString buttonStyle = QStringLiteral(
+        "QPushButton { color: white; background: rgba(0,0,0,50); border: 1px solid "
+        "rgba(255,255,255,110); border-radius: 3px; }"
+        "QPushButton:hover { background: rgba(255,255,255,40); }"
+        "QPushButton:disabled { color: rgba(255,255,255,90); }");
+    b1 = new QPushButton(QStringLiteral("Los geht's"), this);
+    b1->setObjectName(QStringLiteral("b1"));
+    b1->setGeometry(224, 216, 105, 25);
+    b2 = new QPushButton(QStringLiteral("Doch nicht..."), this);
+    b2->setObjectName(QStringLiteral("b2"));
+    b2->setGeometry(224, 256, 105, 25);
+    for (QPushButton* b : {b1, b2}) {
+        b->setFont(gameFont({.pixels = 16, .bold = true}));
+        b->setStyleSheet(buttonStyle);
+        b->setAutoDefault(false);
+    }
+    connect(b1, &QPushButton::clicked, this, &TForm7::b1Click);
+    connect(b2, &QPushButton::clicked, this, &TForm7::b2Click);
+}
+
+int TForm7::CBChecked() const {
+    int count = 0;
+    for (const QCheckBox* box : cb) count += box->isChecked() ? 1 : 0;
+    return count;
+}
+
+void TForm7::cb1Click() { b1->setEnabled(CBChecked() >= 2); }
+
+void TForm7::b1Click() {
+    std::array<bool, 4> ticked;
+    std::array<QString, 4> names;
+    for (int i = 0; i < 4; ++i) {
+        ticked[std::size_t(i)] = cb[i]->isChecked();
+        names[std::size_t(i)] = e[i]->text();
+    }
+    confirm_(ticked, names);
+    finish();
+}
+
+void TForm7::b2Click() { finish(); }
+
+}  // namespace zw

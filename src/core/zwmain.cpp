@@ -1,0 +1,288 @@
+#include "zwmain.h"
+
+#include "NeuesSpiel.h"
+#include "WindowTables.h"
+#include "media/WindowKit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace zw {
+
+namespace {
+
+constexpr QSize kClient(700, 525);
+const QColor kRed(255, 0, 0), kLime(0, 255, 0), kBlue(0, 0, 255), kYellow(255, 255, 0);
+constexpr int kNameTop[4] = {160, 240, 320, 400};
+constexpr int kPointsTop[4] = {184, 264, 344, 424};
+constexpr int kNumberTop[4] = {184, 264, 352, 424};
+
+// The board picture with the wooden slot frame on it; every control lies on this panel.
+class BoardPanel : public QWidget {
+public:
+    explicit BoardPanel(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("LMDBackPanel1"));
+        setFixedSize(kClient);
+        board_ = gamePicture(QStringLiteral("board.png"));
+        frame_ = gamePicture(QStringLiteral("slotframe.png"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (board_.isNull()) p.fillRect(rect(), QColor(90, 20, 30));
+        else p.drawPixmap(0, 0, board_);
+        p.drawPixmap(448, 112, frame_);
+    }
+
+private:
+    QPixmap board_, frame_;
+};
+
+}  // namespace
+
+TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& programDir)
+    : services_(services), rules_(services, *this, highscore) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Zwiebeltanz! V1.0"));
+    setAccessibleName(windowTitle());
+    buildBoard();
+    buildMenu();
+    rules_.FormCreate(programDir);
+    syncOptionChecks();
+    setFixedSize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm1::buildBoard() {
+    auto* panel = new BoardPanel(this);
+    setCentralWidget(panel);
+
+    act = new FrameAnimation(QStringLiteral("act"), QSize(200, 200), panel);
+    act->setAccessibleName(QStringLiteral("Flasche"));
+    act->move(120, 208);
+    act->setStrip(gamePicture(QStringLiteral("bottle.png")));
+    act->setInterval(BoardRules::kFrameMs);
+    act->setCursor(Qt::PointingHandCursor);
+    connect(act, &FrameAnimation::clicked, this, [this] { rules_.actClick(); });
+    connect(act, &FrameAnimation::finished, this, [this] { rules_.actStop(); });
+
+    makeLabel(panel, QStringLiteral("Label1"),
+              QStringLiteral("Das frivole Partyspiel für 2 bis 4 Personen"),
+              QRect(360, 72, 335, 20), {.pixels = 16, .bold = true}, Qt::white);
+    makeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Ein Spiel mit Olga"),
+              QRect(472, 92, 150, 13), {.pixels = 11, .bold = true}, Qt::white, Qt::AlignHCenter);
+    makeLabel(panel, QStringLiteral("Label6"), QStringLiteral("Spielername/\r\nPunkte"),
+              QRect(504, 124, 76, 26), {.pixels = 11, .bold = true}, Qt::white, Qt::AlignHCenter);
+    makeLabel(panel, QStringLiteral("Label7"), QStringLiteral("Klamotten-\r\nfaktor"),
+              QRect(616, 124, 61, 26), {.pixels = 11, .bold = true}, Qt::white, Qt::AlignHCenter);
+
+    const LedCounter::Look points{.digits = 6, .lit = QColor(83, 83, 255),
+                                  .unlit = QColor(0, 64, 128), .segment = QSize(9, 7)};
+    const LedCounter::Look clothes{.digits = 1, .lit = kYellow, .unlit = Qt::black,
+                                   .segment = QSize(22, 18), .stroke = 4};
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        makeLabel(panel, QStringLiteral("Label%1").arg(8 + i), n + u'.',
+                  QRect(452, kNumberTop[i], 22, 29), {.pixels = 24, .bold = true}, Qt::white);
+        sn[i] = makeLabel(panel, QStringLiteral("sn") + n, QStringLiteral("Spieler %1:").arg(n),
+                          QRect(480, kNameTop[i], 55, 13),
+                          {.pixels = 11, .bold = true, .underline = true,
+                           .family = QStringLiteral("MS Sans Serif")},
+                          kRed);
+        sn[i]->adjustSize();
+        sp[i] = new LedCounter(QStringLiteral("sp") + n, points, panel);
+        sp[i]->setGeometry(480, kPointsTop[i], 121, 30);
+        sk[i] = new LedCounter(QStringLiteral("sk") + n, clothes, panel);
+        sk[i]->setGeometry(624, kNameTop[i], 43, 64);
+    }
+}
+
+void TForm1::buildMenu() {
+    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* spiel = bar->addMenu(QStringLiteral("&Spiel"));
+    spiel->setObjectName(QStringLiteral("Spiel1"));
+    Neu1 = item(spiel, "Neu1", QStringLiteral("&Neu"));
+    Spielabbrechen1 = item(spiel, "Spielabbrechen1", QStringLiteral("Spiel abb&rechen"));
+    Highscoreanzeigen1 = item(spiel, "Highscoreanzeigen1", QStringLiteral("&Highscore anzeigen"));
+    separator(spiel, "N7");
+    Spielstandspeichern1 = item(spiel, "Spielstandspeichern1", QStringLiteral("Spielstand &speichern"));
+    Spielstandwiederherstellen1 = item(spiel, "Spielstandwiederherstellen1",
+                                       QStringLiteral("Spielstand &wiederherstellen"));
+    separator(spiel, "N5");
+    Profilladen1 = item(spiel, "Profilladen1", QStringLiteral("Profil &laden"));
+    separator(spiel, "N1");
+    Beenden1 = item(spiel, "Beenden1", QStringLiteral("Beenden"));
+
+    QMenu* optionen = bar->addMenu(QStringLiteral("&Optionen"));
+    optionen->setObjectName(QStringLiteral("Optionen1"));
+    Soundeffekte1 = item(optionen, "Soundeffekte1", QStringLiteral("&Soundeffekte"));
+    Olga1 = item(optionen, "Olga1", QStringLiteral("&Olga"));
+    KEF1 = item(optionen, "KEF1", QStringLiteral("&Kurzeinführungen"));
+    separator(optionen, "N4");
+    kzk1 = item(optionen, "kzk1", QStringLiteral("Klamotten &zurückkaufen"));
+    Anforderungen1 = item(optionen, "Anforderungen1", QStringLiteral("&Anforderungen"));
+    separator(optionen, "N6");
+    Prferenzen1 = item(optionen, "Prferenzen1", QStringLiteral("&Präferenzen"));
+
+    QMenu* ueben = bar->addMenu(QStringLiteral("Ü&ben"));
+    ueben->setObjectName(QStringLiteral("ben1"));
+    const char* practiceNames[7] = {"BatKiller1", "Coins1", "RidozazovisRache1", "FieseWrfel1",
+                                    "OlgasGesangsstunde1", "Mlli1", "RudizezsCorner1"};
+    const QString practiceCaptions[7] = {
+        QStringLiteral("&Daz-Udivar"),   QStringLiteral("&Coins"),
+        QStringLiteral("&Ridozazovi's Rache"), QStringLiteral("&Dezov Oziroz"),
+        QStringLiteral("&Olga's Gesangsstunde"), QStringLiteral("&Rozid"),
+        QStringLiteral("&Rudizezs Corner")};
+    for (int i = 0; i < 7; ++i) {
+        practice[i] = item(ueben, practiceNames[i], practiceCaptions[i]);
+        const int field = i + 1;  // the item's Tag
+        connect(practice[i], &QAction::triggered, this, [this, field] { rules_.Practice(field); });
+    }
+
+    QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    Hilfe2 = item(hilfe, "Hilfe2", QStringLiteral("&Hilfe"));
+    Hilfe2->setShortcut(Qt::Key_F1);
+    separator(hilfe, "N3");
+    Programminfo1 = item(hilfe, "Programminfo1", QStringLiteral("&Programminfo"));
+    Programminfo1->setShortcut(Qt::Key_F2);
+
+    for (QAction* option : {Soundeffekte1, Olga1, KEF1}) option->setCheckable(true);
+    syncOptionChecks();
+    connect(Soundeffekte1, &QAction::toggled, this,
+            [this](bool on) { services_.options.SoundEffects = on; });
+    connect(Olga1, &QAction::toggled, this, [this](bool on) { services_.options.OlgaComments = on; });
+    connect(KEF1, &QAction::toggled, this, [this](bool on) { services_.options.ShortIntros = on; });
+
+    connect(Neu1, &QAction::triggered, this, [this] { rules_.Neu1Click(); });
+    connect(Spielabbrechen1, &QAction::triggered, this, [this] { rules_.Spielabbrechen1Click(); });
+    connect(kzk1, &QAction::triggered, this, [this] { rules_.kzk1Click(); });
+    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+    kzk1->setEnabled(false);
+
+    // Commands whose windows the game does not have yet.
+    for (QAction* a : {Highscoreanzeigen1, Spielstandspeichern1, Spielstandwiederherstellen1,
+                       Profilladen1, Anforderungen1, Prferenzen1, Hilfe2, Programminfo1})
+        a->setEnabled(false);
+}
+
+void TForm1::syncOptionChecks() {
+    const QSignalBlocker b1(Soundeffekte1), b2(Olga1), b3(KEF1);
+    Soundeffekte1->setChecked(services_.options.SoundEffects);
+    Olga1->setChecked(services_.options.OlgaComments);
+    KEF1->setChecked(services_.options.ShortIntros);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, [this] { rules_.FormActivate(); });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) rules_.FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!Boxes::confirm(this, QStringLiteral("Programm beenden?"))) {
+        event->ignore();
+        return;
+    }
+    services_.shelf.stopSound();
+    event->accept();
+    // A close in the middle of a round leaves its waits behind; end the program outright.
+    if (services_.state.Spinning) QApplication::exit(0);
+}
+
+// --- BoardScreen -------------------------------------------------------------------------------
+
+void TForm1::showPoints(const std::array<int, 4>& points) {
+    for (int i = 0; i < 4; ++i) sp[i]->setValue(points[std::size_t(i)]);
+}
+
+void TForm1::showClothes(const std::array<int, 4>& clothes) {
+    for (int i = 0; i < 4; ++i) sk[i]->setValue(clothes[std::size_t(i)]);
+}
+
+void TForm1::setClothesRed(int slot, bool red) { sk[slot - 1]->setLitColour(red ? kRed : kYellow); }
+
+void TForm1::setNameCaption(int slot, const QString& caption) {
+    sn[slot - 1]->setText(caption);
+    sn[slot - 1]->adjustSize();
+}
+
+void TForm1::setNameColour(int slot, NameColour colour) {
+    QLabel* label = sn[slot - 1];
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     colour == NameColour::Lime ? kLime : colour == NameColour::Blue ? kBlue : kRed);
+    label->setPalette(palette);
+}
+
+void TForm1::enableBuyBack(bool enabled) { kzk1->setEnabled(enabled); }
+
+void TForm1::startBottle(int turns) {
+    act->setRepetitions(turns);
+    act->start();
+}
+
+void TForm1::showBottleFrame(int frame) {
+    act->showFrame(frame);
+    act->repaint();
+}
+
+void TForm1::runModal(std::unique_ptr<QDialog> window) {
+    if (window) window->exec();
+}
+
+void TForm1::runWindow(BoardWindow window) {
+    if (window == BoardWindow::NewGame) {
+        runModal(std::make_unique<TForm7>(
+            this, [this](const std::array<bool, 4>& ticked, const std::array<QString, 4>& names) {
+                rules_.confirmNewGame(ticked, names);
+            }));
+        return;
+    }
+    if (WindowFactory make = boardWindow(window)) runModal(make(services_, this));
+}
+
+void TForm1::runField(int field) {
+    if (WindowFactory make = fieldWindow(field)) {
+        runModal(make(services_, this));
+    } else {
+        services_.state.GameResult = 0;  // no window for this field yet: nothing to apply
+    }
+}
+
+void TForm1::runDropOut(int slot) { runModal(makeDropOutWindow(services_, slot, this)); }
+
+void TForm1::message(const QString& text) { Boxes::message(this, text); }
+void TForm1::information(const QString& text) { Boxes::information(this, text); }
+void TForm1::error(const QString& text) { Boxes::error(this, text); }
+bool TForm1::confirm(const QString& text) { return Boxes::confirm(this, text); }
+bool TForm1::warnConfirm(const QString& text) { return Boxes::warnConfirm(this, text); }
+void TForm1::confirmYesOnly(const QString& text) { Boxes::confirmYesOnly(this, text); }
+void TForm1::beep() { QApplication::beep(); }
+
+void TForm1::setBusyCursor(bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace zw

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "BoardRules.h"
+#include "BoardScreen.h"
+#include "Services.h"
+#include "media/FrameAnimation.h"
+#include "media/LedCounter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace zw {
+
+// The board: the bottle, the four player slots and the menu bar. It shows what the board's
+// rules say and turns clicks and menu commands into calls on them.
+class TForm1 : public QMainWindow, public BoardScreen {
+    Q_OBJECT
+public:
+    // Runs the start-up of the rules for the program in programDir.
+    TForm1(Services services, HighscoreBook& highscore, const QString& programDir);
+
+    BoardRules& rules() { return rules_; }
+
+    // Controls by their layout names.
+    FrameAnimation* act = nullptr;
+    QLabel* sn[4] = {};
+    LedCounter* sp[4] = {};
+    LedCounter* sk[4] = {};
+    QAction* Neu1 = nullptr;
+    QAction* Spielabbrechen1 = nullptr;
+    QAction* Highscoreanzeigen1 = nullptr;
+    QAction* Spielstandspeichern1 = nullptr;
+    QAction* Spielstandwiederherstellen1 = nullptr;
+    QAction* Profilladen1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QAction* Soundeffekte1 = nullptr;
+    QAction* Olga1 = nullptr;
+    QAction* KEF1 = nullptr;
+    QAction* kzk1 = nullptr;
+    QAction* Anforderungen1 = nullptr;
+    QAction* Prferenzen1 = nullptr;
+    QAction* practice[7] = {};
+    QAction* Hilfe2 = nullptr;
+    QAction* Programminfo1 = nullptr;
+
+    // BoardScreen
+    void showPoints(const std::array<int, 4>& points) override;
+    void showClothes(const std::array<int, 4>& clothes) override;
+    void setClothesRed(int slot, bool red) override;
+    void setNameCaption(int slot, const QString& caption) override;
+    void setNameColour(int slot, NameColour colour) override;
+    void enableBuyBack(bool enabled) override;
+    void startBottle(int turns) override;
+    void showBottleFrame(int frame) override;
+    void runWindow(BoardWindow window) override;
+    void runField(int field) override;
+    void runDropOut(int slot) override;
+    void message(const QString& text) override;
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    bool confirm(const QString& text) override;
+    bool warnConfirm(const QString& text) override;
+    void confirmYesOnly(const QString& text) override;
+    void beep() override;
+    void setBusyCursor(bool busy) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildBoard();
+    void buildMenu();
+    void syncOptionChecks();
+    void runModal(std::unique_ptr<QDialog> window);
+
+    Services services_;
+    BoardRules rules_;
+};
+
+}  // namespace zw

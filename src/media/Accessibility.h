@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zw {
+
+// Teaches Qt's accessibility layer about the game's own painted controls: counters read as
+// static text with their value, clickable pictures as buttons with a German name.
+void installAccessibility();
+
+}  // namespace zw

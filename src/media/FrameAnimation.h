@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+namespace zw {
+
+// Plays equal-sized frames cut from one image strip: the bottle and the mini-games'
+// animations. It runs a number of repetitions and then reports finished(); it can also be
+// stepped by hand.
+class FrameAnimation : public QWidget {
+    Q_OBJECT
+public:
+    FrameAnimation(const QString& name, QSize frameSize, QWidget* parent = nullptr);
+
+    void setStrip(const QPixmap& strip);  // frames side by side, left to right
+    int frameCount() const { return frames_.size(); }
+    void setInterval(int ms) { timer_.setInterval(ms); }
+    int interval() const { return timer_.interval(); }
+    void setRepetitions(int repetitions) { repetitions_ = repetitions; }
+    int repetitions() const { return repetitions_; }
+
+    void start();  // from frame 0, for the set repetitions
+    void stop();
+    bool isRunning() const { return timer_.isActive(); }
+    int currentFrame() const { return current_; }
+    void showFrame(int frame);
+    void showNextFrame() { showFrame(frames_.isEmpty() ? 0 : (current_ + 1) % frames_.size()); }
+
+signals:
+    void clicked();
+    void finished();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void advance();
+    QList<QPixmap> frames_;
+    QSize frameSize_;
+    QTimer timer_;
+    int current_ = 0;
+    int repetitions_ = 1;
+    int stepsLeft_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace zw

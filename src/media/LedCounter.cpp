@@ -1,0 +1,111 @@
+#include "LedCounter.h"
+
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace zw {
+
+namespace {
+// Bits a..g of the seven segments: a top, b upper right, c lower right, d bottom, e lower left,
+// f upper left, g middle.
+constexpr int kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+constexpr int kMinus = 0x40;
+constexpr int kBlank = 0;
+}  // namespace
+
+LedCounter::LedCounter(const QString& name, const Look& look, QWidget* parent)
+    : QWidget(parent), look_(look) {
+    installAccessibility();
+    setObjectName(name);
+    setAccessibleName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LedCounter::setValue(int value) {
+    if (value == value_) return;
+    value_ = value;
+    update();
+    QAccessibleValueChangeEvent event(this, text());
+    QAccessible::updateAccessibility(&event);
+}
+
+void LedCounter::setLitColour(const QColor& colour) {
+    look_.lit = colour;
+    update();
+}
+
+QString LedCounter::text() const {
+    QString digits = QString::number(value_);
+    // A display shows only its last digits when a number does not fit, as a real one would.
+    if (digits.size() > look_.digits) digits = digits.right(look_.digits);
+    return digits;
+}
+
+QSize LedCounter::sizeHint() const {
+    const int w = look_.segment.width() + 2 * look_.stroke;
+    const int h = 2 * look_.segment.height() + 3 * look_.stroke;
+    const int gap = look_.stroke + 2;
+    return QSize(look_.digits * w + (look_.digits - 1) * gap + 2 * look_.frame + 6,
+                 h + 2 * look_.frame + 6);
+}
+
+void LedCounter::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    const int f = look_.frame;
+    // Sunken frame: dark above and left, light below and right.
+    p.fillRect(0, 0, width(), f, QColor(64, 64, 64));
+    p.fillRect(0, 0, f, height(), QColor(64, 64, 64));
+    p.fillRect(0, height() - f, width(), f, QColor(212, 208, 200));
+    p.fillRect(width() - f, 0, f, height(), QColor(212, 208, 200));
+
+    const QString shown = text();
+    const int w = look_.segment.width() + 2 * look_.stroke;
+    const int h = 2 * look_.segment.height() + 3 * look_.stroke;
+    const int gap = look_.stroke + 2;
+    const int total = look_.digits * w + (look_.digits - 1) * gap;
+    const QPointF start((width() - total) / 2.0, (height() - h) / 2.0);
+
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < look_.digits; ++i) {
+        const int fromRight = look_.digits - 1 - i;
+        int segments = kBlank;
+        if (fromRight < shown.size()) {
+            const QChar c = shown[shown.size() - 1 - fromRight];
+            segments = c == u'-' ? kMinus : kDigitSegments[c.digitValue()];
+        }
+        paintDigit(p, start + QPointF(i * (w + gap), 0), segments);
+    }
+}
+
+void LedCounter::paintDigit(QPainter& p, QPointF o, int segments) {
+    const qreal s = look_.stroke, L = look_.segment.width(), V = look_.segment.height();
+    const qreal half = s / 2;
+    auto horizontal = [&](qreal x, qreal y) {
+        return QPolygonF({{x, y + half}, {x + half, y}, {x + L - half, y}, {x + L, y + half},
+                          {x + L - half, y + s}, {x + half, y + s}});
+    };
+    auto vertical = [&](qreal x, qreal y) {
+        return QPolygonF({{x + half, y}, {x + s, y + half}, {x + s, y + V - half},
+                          {x + half, y + V}, {x, y + V - half}, {x, y + half}});
+    };
+    const QPolygonF shapes[7] = {
+        horizontal(o.x() + s, o.y()),                  // a
+        vertical(o.x() + s + L, o.y() + s),            // b
+        vertical(o.x() + s + L, o.y() + 2 * s + V),    // c
+        horizontal(o.x() + s, o.y() + 2 * s + 2 * V),  // d
+        vertical(o.x(), o.y() + 2 * s + V),            // e
+        vertical(o.x(), o.y() + s),                    // f
+        horizontal(o.x() + s, o.y() + s + V),          // g
+    };
+    for (int bit = 0; bit < 7; ++bit) {
+        p.setBrush((segments >> bit) & 1 ? look_.lit : look_.unlit);
+        p.drawPolygon(shapes[bit]);
+    }
+}
+
+}  // namespace zw

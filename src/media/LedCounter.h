@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QWidget>
+
+namespace zw {
+
+// A seven-segment counter: the board's points and clothing displays and the mini-games'
+// counters. Shows a whole number right-aligned in a fixed number of digits.
+class LedCounter : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        int digits = 1;
+        QColor lit = Qt::red;
+        QColor unlit = QColor(128, 0, 0);
+        QSize segment = QSize(9, 5);  // length of a horizontal and of a vertical segment
+        int stroke = 2;
+        int frame = 2;  // width of the sunken frame
+    };
+
+    LedCounter(const QString& name, const Look& look, QWidget* parent = nullptr);
+
+    int value() const { return value_; }
+    void setValue(int value);
+    QColor litColour() const { return look_.lit; }
+    void setLitColour(const QColor& colour);
+    // The digits as they read on the display, for assistive technology and tests.
+    QString text() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void paintDigit(QPainter& p, QPointF origin, int segments);
+    Look look_;
+    int value_ = 0;
+};
+
+}  // namespace zw

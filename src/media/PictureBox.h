@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zw {
+
+// A picture on a window, drawn with its transparency. A clickable one acts as a button: it
+// reports the left button going down on it and a completed click, and it is announced to
+// assistive technology as a button with its German name.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QString& name, const QRect& geometry, QWidget* parent);
+
+    void setPixmap(const QPixmap& pixmap);
+    const QPixmap& pixmap() const { return pixmap_; }
+    void clear() { setPixmap(QPixmap()); }
+    bool hasPicture() const { return !pixmap_.isNull(); }
+
+    // Clickable pictures get the hand pointer and a name such as "Münze 3".
+    void makeClickable(const QString& accessibleName);
+    bool isClickable() const { return clickable_; }
+    void setTag(int tag) { tag_ = tag; }
+    int tag() const { return tag_; }
+    void click() { emit clicked(); }
+
+signals:
+    void leftButtonDown();
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap pixmap_;
+    bool clickable_ = false;
+    bool pressed_ = false;
+    int tag_ = 0;
+};
+
+}  // namespace zw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Media.h"
+
+struct Mix_Chunk;
+
+namespace zw {
+
+// Plays WAV data on one SDL_mixer channel. Without an audio device it falls back to SDL's
+// dummy driver, so the game runs the same, silently.
+class SdlSoundPlayer : public SoundPlayer {
+public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    void play(const QByteArray& wav, bool loop) override;
+    void stop() override;
+    bool ready() const { return ready_; }
+
+private:
+    bool open();
+    void ensureOpen();
+    bool ready_ = false;
+    bool tried_ = false;
+    Mix_Chunk* chunk_ = nullptr;
+};
+
+}  // namespace zw

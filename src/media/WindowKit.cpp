@@ -1,0 +1,142 @@
+#include "WindowKit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zw {
+
+namespace {
+const QString kAppTitle = QStringLiteral("Zwiebeltanz");
+}
+
+void registerGameFonts() {
+    QDirIterator it(QStringLiteral(":/fonts"));
+    while (it.hasNext()) QFontDatabase::addApplicationFont(it.next());
+    const QString sans = QStringLiteral("Liberation Sans");
+    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+QFont gameFont(const FontSpec& spec) {
+    QFont font(spec.family);
+    font.setPixelSize(spec.pixels);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QPixmap gamePicture(const QString& name) {
+    return QPixmap(QStringLiteral(":/pics/") + name);
+}
+
+QString captionText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
+                  const FontSpec& font, const QColor& colour, Qt::Alignment alignment) {
+    auto* label = new QLabel(captionText(text), parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setFont(gameFont(font));
+    label->setAlignment(alignment);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre)
+    : QDialog(parent), centre_(centre) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    setFixedSize(client);
+    setModal(true);
+}
+
+void GameDialog::finish() {
+    closing_ = true;
+    accept();
+}
+
+void GameDialog::closeEvent(QCloseEvent* event) {
+    if (!closing_) event->ignore();
+}
+
+void GameDialog::paintEvent(QPaintEvent* event) {
+    if (!background_.isNull()) {
+        QPainter(this).drawPixmap(0, 0, background_);
+    } else if (!tile_.isNull()) {
+        QPainter(this).drawTiledPixmap(rect(), tile_);
+    }
+    QDialog::paintEvent(event);
+}
+
+void GameDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QRect area;
+    if (centre_ == Centre::Parent && parentWidget()) {
+        area = parentWidget()->window()->frameGeometry();
+    } else if (QScreen* s = screen()) {
+        area = s->availableGeometry();
+    }
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+namespace Boxes {
+namespace {
+int run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+        QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setAccessibleName(caption);
+    if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
+    if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
+    if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
+    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
+    return box.exec();
+}
+}  // namespace
+
+void message(QWidget* parent, const QString& text) {
+    run(parent, QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok);
+}
+void information(QWidget* parent, const QString& text) {
+    run(parent, QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok);
+}
+void error(QWidget* parent, const QString& text) {
+    run(parent, QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok);
+}
+bool confirm(QWidget* parent, const QString& text) {
+    return run(parent, QMessageBox::Question, QStringLiteral("Bestätigen"), text,
+               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+bool warnConfirm(QWidget* parent, const QString& text) {
+    return run(parent, QMessageBox::Warning, QStringLiteral("Warnung"), text,
+               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+void confirmYesOnly(QWidget* parent, const QString& text) {
+    run(parent, QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::Yes);
+}
+QString input(QWidget* parent, const QString& caption, const QString& prompt,
+              const QString& proposed) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setAccessibleName(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : proposed;
+}
+}  // namespace Boxes
+
+}  // namespace zw

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+class QAbstractButton;
+
+namespace zw {
+
+// Fonts by the names the layouts use; "Arial" and "MS Sans Serif" map to the bundled
+// Liberation Sans, "Times New Roman" to Liberation Serif.
+struct FontSpec {
+    int pixels = 11;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QString family = QStringLiteral("Arial");
+};
+QFont gameFont(const FontSpec& spec);
+void registerGameFonts();  // once at start, from the program's own resources
+
+// A picture of the program's own resources (":/pics/..."); empty when it is missing.
+QPixmap gamePicture(const QString& name);
+
+// A label at a fixed place, transparent over the window's background.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
+                  const FontSpec& font, const QColor& colour,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// Captions use "\r\n" as their line break; labels want "\n".
+QString captionText(QString text);
+
+// A window with a dialog frame and no border icons: it closes only through its own controls.
+class GameDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Centre { Screen, Parent };
+    GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre);
+
+    // Closes the window; the only way out besides the program's own end.
+    void finish();
+    void setBackground(const QPixmap& picture) { background_ = picture; }
+    void setTiledBackground(const QPixmap& tile) { tile_ = tile; }
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Centre centre_;
+    bool closing_ = false;
+    QPixmap background_;
+    QPixmap tile_;
+};
+
+// German message boxes.
+namespace Boxes {
+void message(QWidget* parent, const QString& text);      // plain, OK
+void information(QWidget* parent, const QString& text);  // information, OK
+void error(QWidget* parent, const QString& text);        // error, OK
+bool confirm(QWidget* parent, const QString& text);      // confirmation, Ja / Nein
+bool warnConfirm(QWidget* parent, const QString& text);  // warning, Ja / Nein
+void confirmYesOnly(QWidget* parent, const QString& text);
+// Input box with OK and Abbrechen; Abbrechen gives back the proposed text.
+QString input(QWidget* parent, const QString& caption, const QString& prompt,
+              const QString& proposed);
+}  // namespace Boxes
+
+}  // namespace zw

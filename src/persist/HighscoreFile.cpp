@@ -1,0 +1,89 @@
+#include "HighscoreFile.h"
+
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace zw {
+
+QByteArray encodeHighscore(const HighscoreTable& table) {
+    QByteArray bytes(kHighscoreFileSize, '\0');
+    for (int k = 0; k < 5; ++k) {
+        char* record = bytes.data() + k * kHighscoreRecord;
+        const QByteArray name = toWindows1252(table[std::size_t(k)].name).left(255);
+        record[0] = char(quint8(name.size()));
+        std::copy(name.begin(), name.end(), record + 1);
+        qToLittleEndian<qint32>(table[std::size_t(k)].points, record + 256);
+    }
+    return bytes;
+}
+
+int decodeHighscore(const QByteArray& bytes, HighscoreTable& table) {
+    const int records = int(qMin<qsizetype>(5, bytes.size() / kHighscoreRecord));
+    for (int k = 0; k < records; ++k) {
+        const char* record = bytes.constData() + k * kHighscoreRecord;
+        const int length = quint8(record[0]);
+        table[std::size_t(k)].name = fromWindows1252(QByteArray(record + 1, length));
+        table[std::size_t(k)].points = qFromLittleEndian<qint32>(record + 256);
+    }
+    return records;
+}
+
+int highscorePlace(const HighscoreTable& table, int points) {
+    for (int n = 0; n < 5; ++n)
+        if (table[std::size_t(n)].points <= points) return n;
+    return -1;
+}
+
+void insertHighscore(HighscoreTable& table, int place, const QString& name, int points) {
+    for (int n = 4; n > place; --n) table[std::size_t(n)] = table[std::size_t(n - 1)];
+    table[std::size_t(place)] = HighscoreEntry{name.left(255), points};
+}
+
+HighscoreFile::HighscoreFile(const QString& programDir, HighscorePrompts& prompts)
+    : path_(QDir(programDir).filePath(QStringLiteral("Highscore.zwh"))), prompts_(prompts) {}
+
+bool HighscoreFile::PrepareHighscoreFile() {
+    if (QFile::exists(path_)) return true;
+    table_ = HighscoreTable{};
+    return write(table_);
+}
+
+bool HighscoreFile::read(HighscoreTable& table) {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompts_.fileError(QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
+                               .arg(QDir::toNativeSeparators(path_), file.errorString()));
+        return false;
+    }
+    decodeHighscore(file.read(kHighscoreFileSize), table);
+    return true;
+}
+
+bool HighscoreFile::write(const HighscoreTable& table) {
+    QSaveFile file(path_);
+    if (file.open(QIODevice::WriteOnly) && file.write(encodeHighscore(table)) == kHighscoreFileSize &&
+        file.commit())
+        return true;
+    prompts_.fileError(QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(path_), file.errorString()));
+    return false;
+}
+
+bool HighscoreFile::EnterHighscore(int points, const QString& name) {
+    if (points <= 0) return true;
+    if (!read(table_)) return false;
+    const int place = highscorePlace(table_, points);
+    if (place < 0) return true;
+    QString answer;
+    do {
+        answer = prompts_.askName(name).left(255);
+    } while (!prompts_.confirmName(u'"' + answer + QStringLiteral("\" übernehmen?")));
+    insertHighscore(table_, place, answer, points);
+    return write(table_);
+}
+
+}  // namespace zw

@@ -1,0 +1,21 @@
+#include "HighscorePrompts.h"
+
+#include "media/WindowKit.h"
+
+#include <QApplication>
+
+namespace zw {
+
+QString BoxPrompts::askName(const QString& proposed) {
+    return Boxes::input(parent_, QStringLiteral("Highscoreeintrag"),
+                        QStringLiteral("Bitte Name angeben"), proposed);
+}
+
+bool BoxPrompts::confirmName(const QString& question) { return Boxes::confirm(parent_, question); }
+
+void BoxPrompts::fileError(const QString& text) {
+    QApplication::beep();
+    Boxes::error(parent_, text);
+}
+
+}  // namespace zw

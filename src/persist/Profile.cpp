@@ -1,0 +1,48 @@
+#include "Profile.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace zw {
+
+namespace {
+std::int32_t* fields(Requirements& r, int i) {
+    std::int32_t* all[] = {&r.Sixes,      &r.SequenceLength, &r.TimeLimit, &r.MuelliHits,
+                           &r.MuelliMisses, &r.BatHits,       &r.BatMisses};
+    return all[i];
+}
+}  // namespace
+
+QByteArray encodeRequirements(const Requirements& r) {
+    Requirements copy = r;
+    QByteArray bytes(kProfileSize, '\0');
+    for (int i = 0; i < 7; ++i)
+        qToLittleEndian<qint32>(*fields(copy, i), reinterpret_cast<uchar*>(bytes.data()) + 4 * i);
+    return bytes;
+}
+
+bool decodeRequirements(const QByteArray& bytes, Requirements& r) {
+    if (bytes.size() < kProfileSize) return false;
+    for (int i = 0; i < 7; ++i)
+        *fields(r, i) = qFromLittleEndian<qint32>(bytes.constData() + 4 * i);
+    return true;
+}
+
+bool readProfile(const QString& path, Requirements& r, QString* failure) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (failure)
+            *failure = QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
+                           .arg(path, file.errorString());
+        return false;
+    }
+    if (!decodeRequirements(file.read(kProfileSize), r)) {
+        if (failure)
+            *failure = QStringLiteral("Die Datei »%1« ist zu kurz für ein Anforderungsprofil.")
+                           .arg(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/GameState.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zw {
+
+constexpr int kProfileSize = 28;
+
+// A profile file holds one Requirements record: seven int32, little-endian, nothing else.
+QByteArray encodeRequirements(const Requirements& r);
+// Reads the first 28 bytes; false (and nothing changed) when there are fewer.
+bool decodeRequirements(const QByteArray& bytes, Requirements& r);
+
+// false with a German reason naming the file when the file cannot be read whole.
+bool readProfile(const QString& path, Requirements& r, QString* failure);
+
+}  // namespace zw
