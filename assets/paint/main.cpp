@@ -1,0 +1,117 @@
+// Paints the game's pictures and writes them with the .qrc file that rcc
+// packs into a resource library.
+//
+// Usage: zwpaint <game|events> <output folder> --draw <font files> --embed <font files>
+// Fonts after --draw are used for lettering; those after --embed are packed
+// into the library under :/fonts/ for the game to use at run time.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "pictures.h"
+
+namespace {
+
+struct Picture {
+    QString name;  // path inside the library, without ".png"
+    QSize size;
+    std::function<QImage()> paint;
+};
+
+std::vector<Picture> gamePictures() {
+    using namespace zw;
+    std::vector<Picture> pics = {
+        {"pics/board", {700, 525}, paintBoard},
+        {"pics/bottle", {1600, 200}, paintBottleStrip},
+        {"pics/slotframe", {249, 409}, paintSlotFrame},
+        {"pics/planks", {256, 256}, paintPlanks},
+        {"pics/dropout", {401, 280}, paintDropout},
+        {"pics/trophy", {450, 337}, paintTrophy},
+        {"pics/merketauf", {381, 194}, paintMerketAuf},
+        {"pics/gewonnen", {300, 75}, paintWon},
+        {"pics/verloren", {300, 75}, paintLost},
+        {"pics/highscore", {449, 351}, paintHighscore},
+        {"pics/card_blank", {250, 300}, paintBlankCard},
+        {"pics/bat", {70, 70}, paintBat},
+        {"pics/batkiller", {640, 480}, paintBatKiller},
+        {"pics/coins", {600, 450}, paintCoinTable},
+        {"pics/coin_back", {60, 60}, paintCoinBack},
+        {"pics/dice_bg", {400, 300}, paintDiceBoard},
+    };
+    for (int v = 1; v <= 9; ++v)
+        pics.push_back({QString("pics/coin%1").arg(v), {60, 60}, [v] { return paintCoin(v); }});
+    for (int n = 1; n <= 6; ++n)
+        pics.push_back({QString("pics/die%1").arg(n), {31, 31}, [n] { return paintDie(n); }});
+    return pics;
+}
+
+std::vector<Picture> eventPictures() {
+    std::vector<Picture> pics;
+    for (int n = 1; n <= 18; ++n)
+        pics.push_back({QString("ev%1").arg(n), {250, 300}, [n] { return zw::paintEventCard(n); }});
+    return pics;
+}
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "zwpaint: %s\n", qPrintable(message));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.size() < 2) return fail("usage: zwpaint <game|events> <folder> --draw F... --embed F...");
+    const QString library = args[0];
+    const QDir out(args[1]);
+
+    QStringList drawFonts, embedFonts;
+    QStringList* list = nullptr;
+    for (const QString& a : args.mid(2)) {
+        if (a == "--draw") list = &drawFonts;
+        else if (a == "--embed") list = &embedFonts;
+        else if (list) list->append(a);
+        else return fail("unexpected argument " + a);
+    }
+    // The lettering must come from these files, never from whatever the
+    // build machine happens to have installed, or builds would differ.
+    for (const QString& f : drawFonts)
+        if (QFontDatabase::addApplicationFont(f) < 0) return fail("cannot load font " + f);
+
+    std::vector<Picture> pictures;
+    if (library == "game") pictures = gamePictures();
+    else if (library == "events") pictures = eventPictures();
+    else return fail("unknown library " + library);
+
+    if (!out.mkpath(".")) return fail("cannot create " + out.path());
+    QFile qrcFile(out.filePath(library + ".qrc"));
+    if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail("cannot write " + qrcFile.fileName());
+    QTextStream qrc(&qrcFile);
+    qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
+    for (const Picture& pic : pictures) {
+        QImage img = pic.paint();
+        if (img.size() != pic.size)
+            return fail(QString("%1 painted at %2x%3").arg(pic.name).arg(img.width()).arg(img.height()));
+        QString file = pic.name + ".png";
+        out.mkpath(QFileInfo(file).path());
+        if (!img.save(out.filePath(file), "PNG")) return fail("cannot save " + file);
+        // The game looks pictures up by path, event cards by bare name.
+        QString alias = library == "game" ? file : pic.name;
+        qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
+    }
+    if (library == "game")
+        for (const QString& f : embedFonts)
+            qrc << "    <file alias=\"fonts/" << QFileInfo(f).fileName() << "\">" << f << "</file>\n";
+    qrc << "  </qresource>\n</RCC>\n";
+    return qrc.status() == QTextStream::Ok ? 0 : fail("cannot write the .qrc file");
+}

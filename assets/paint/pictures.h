@@ -1,0 +1,35 @@
+// One function per picture of the game; each returns the finished image.
+#pragma once
+
+#include <QImage>
+
+namespace zw {
+
+// The table: board, spinning bottle, score frame and dialog wood.
+QImage paintBoard();
+QImage paintBottleStrip();
+QImage paintSlotFrame();
+QImage paintPlanks();
+
+// Screens between the rounds.
+QImage paintDropout();
+QImage paintTrophy();
+QImage paintMerketAuf();
+QImage paintWon();
+QImage paintLost();
+QImage paintHighscore();
+
+// Mini-games.
+QImage paintBat();
+QImage paintBatKiller();
+QImage paintCoinTable();
+QImage paintCoinBack();
+QImage paintCoin(int value);
+QImage paintDiceBoard();
+QImage paintDie(int pips);
+
+// Event cards.
+QImage paintBlankCard();
+QImage paintEventCard(int number);
+
+}  // namespace zw

@@ -1,0 +1,84 @@
+#include "ScriptedBoard.h"
+
+namespace zw::test {
+
+QString windowName(BoardWindow window) {
+    switch (window) {
+        case BoardWindow::ProgramInfo: return "ProgramInfo";
+        case BoardWindow::NewGame: return "NewGame";
+        case BoardWindow::Intro: return "Intro";
+        case BoardWindow::Outcome: return "Outcome";
+        case BoardWindow::Winner: return "Winner";
+        case BoardWindow::Partner: return "Partner";
+        case BoardWindow::Result: return "Result";
+        case BoardWindow::Highscore: return "Highscore";
+    }
+    return "?";
+}
+
+void ScriptedScreen::showPoints(const std::array<int, 4>& p) {
+    points = p;
+    if (logDisplays) t_.add(QStringLiteral("points %1 %2 %3 %4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]));
+}
+
+void ScriptedScreen::showClothes(const std::array<int, 4>& c) {
+    clothes = c;
+    if (logDisplays) t_.add(QStringLiteral("clothes %1 %2 %3 %4").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
+}
+
+void ScriptedScreen::startBottle(int turns) {
+    bottleTurns = turns;
+    t_.add(QStringLiteral("bottle %1 turns").arg(turns));
+}
+
+void ScriptedScreen::showBottleFrame(int frame) {
+    bottleFrame = frame;
+    t_.add(QStringLiteral("frame %1").arg(frame));
+}
+
+void ScriptedScreen::runWindow(BoardWindow window) {
+    t_.add("window " + windowName(window));
+    if (auto it = windows.find(int(window)); it != windows.end()) (*it)();
+}
+
+void ScriptedScreen::runField(int field) {
+    t_.add(QStringLiteral("field %1").arg(field));
+    if (auto it = fields.find(field); it != fields.end()) (*it)();
+}
+
+void ScriptedScreen::runDropOut(int slot) { t_.add(QStringLiteral("dropout %1").arg(slot)); }
+
+bool ScriptedScreen::answer(const QString& kind, const QString& text) {
+    const bool yes = answers.isEmpty() ? true : answers.takeFirst();
+    t_.add(QStringLiteral("%1 %2 -> %3").arg(kind, text, yes ? "Ja" : "Nein"));
+    return yes;
+}
+
+bool ScriptedScreen::confirm(const QString& text) { return answer("confirm", text); }
+bool ScriptedScreen::warnConfirm(const QString& text) { return answer("warning", text); }
+
+void Rig::startGame(std::initializer_list<int> players) {
+    state.GameRunning = true;
+    for (int n = 1; n <= kSlots; ++n) {
+        state.Participating[n] = state.InGame[n] = false;
+        state.Clothes[n] = 0;
+        state.Points[n] = 0;
+    }
+    for (int n : players) {
+        state.Participating[n] = state.InGame[n] = true;
+        state.Clothes[n] = 6;
+    }
+    state.CurrentPlayer = *players.begin();
+}
+
+void Rig::spin(int targetFrame) {
+    rules.actClick();
+    random.push({targetFrame});
+    rules.actStop();
+}
+
+void Rig::onField(int field, int result) {
+    screen.fields[field] = [this, result] { state.GameResult = result; };
+}
+
+}  // namespace zw::test

@@ -1,0 +1,100 @@
+#pragma once
+
+// The board's rules wired to a scripted screen: every call on the screen becomes a transcript
+// line, questions are answered from a script, and each window runs a scripted action.
+
+#include "Fakes.h"
+#include "core/BoardRules.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace zw::test {
+
+class ScriptedScreen : public BoardScreen {
+public:
+    explicit ScriptedScreen(Transcript& t) : t_(t) {}
+
+    std::array<int, 4> points{}, clothes{};
+    std::array<bool, 4> clothesRed{};
+    std::array<QString, 4> captions;
+    std::array<NameColour, 4> colours{NameColour::Red, NameColour::Red, NameColour::Red,
+                                      NameColour::Red};
+    bool buyBack = false;
+    int bottleTurns = 0;
+    int bottleFrame = 0;
+
+    // Answers to the questions, in order; an empty queue answers Ja.
+    QList<bool> answers;
+    // What happens while a field's window or a board window is open.
+    QHash<int, std::function<void()>> fields;
+    QHash<int, std::function<void()>> windows;  // keyed by int(BoardWindow)
+    bool logDisplays = false;  // points and clothes lines in the transcript
+
+    void showPoints(const std::array<int, 4>& p) override;
+    void showClothes(const std::array<int, 4>& c) override;
+    void setClothesRed(int slot, bool red) override { clothesRed[std::size_t(slot - 1)] = red; }
+    void setNameCaption(int slot, const QString& c) override { captions[std::size_t(slot - 1)] = c; }
+    void setNameColour(int slot, NameColour c) override { colours[std::size_t(slot - 1)] = c; }
+    void enableBuyBack(bool enabled) override { buyBack = enabled; }
+    void startBottle(int turns) override;
+    void showBottleFrame(int frame) override;
+    void runWindow(BoardWindow window) override;
+    void runField(int field) override;
+    void runDropOut(int slot) override;
+    void message(const QString& text) override { t_.add("message " + text); }
+    void information(const QString& text) override { t_.add("information " + text); }
+    void error(const QString& text) override { t_.add("error " + text); }
+    bool confirm(const QString& text) override;
+    bool warnConfirm(const QString& text) override;
+    void confirmYesOnly(const QString& text) override { t_.add("confirm-yes-only " + text); }
+    void beep() override { t_.add("beep"); }
+    void setBusyCursor(bool busy) override { t_.add(busy ? "cursor busy" : "cursor normal"); }
+
+private:
+    bool answer(const QString& kind, const QString& text);
+    Transcript& t_;
+};
+
+class RecordingHighscore : public HighscoreBook {
+public:
+    explicit RecordingHighscore(Transcript& t) : t_(t) {}
+    bool PrepareHighscoreFile() override {
+        t_.add("highscore prepare");
+        return true;
+    }
+    bool EnterHighscore(int points, const QString& name) override {
+        t_.add(QStringLiteral("highscore %1 %2").arg(name).arg(points));
+        return failAt != ++calls;
+    }
+    int failAt = 0;  // the call (1-based) that reports a file error
+    int calls = 0;
+
+private:
+    Transcript& t_;
+};
+
+QString windowName(BoardWindow window);
+
+// Everything a scenario needs, built once per test.
+struct Rig {
+    Transcript transcript;
+    GameState state;
+    Options options;
+    ScriptedRandom random;
+    VirtualClock clock{&transcript};
+    FakeShelf shelf{transcript};
+    ScriptedScreen screen{transcript};
+    RecordingHighscore highscore{transcript};
+    BoardRules rules{Services{state, options, random, clock, shelf}, screen, highscore};
+
+    // A running game with the given slots taking part, 6 items each, the first one current.
+    void startGame(std::initializer_list<int> players);
+    // One spin: the click, the end of the animation with the target frame drawn as scripted.
+    void spin(int targetFrame);
+    // The field window leaves this result.
+    void onField(int field, int result);
+};
+
+}  // namespace zw::test
