@@ -178,11 +178,10 @@ QImage blurred(const QImage& src, int radius) {
     QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius < 1) return img;
     int w = img.width(), h = img.height();
-    std::vector<int> acc(4);
     // Three box passes approximate a Gaussian closely enough for shadows.
     auto pass = [&](bool horizontal) {
         int len = horizontal ? w : h, lines = horizontal ? h : w;
-        std::vector<QRgb> buf(size_t(len));
+        std::vector<QRgb> buf(static_cast<size_t>(len));
         for (int l = 0; l < lines; ++l) {
             auto px = [&](int i) -> QRgb& {
                 return horizontal ? reinterpret_cast<QRgb*>(img.scanLine(l))[i]

@@ -1,0 +1,16 @@
+#include "GameSounds.h"
+
+namespace zw {
+
+GameSounds::GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report,
+                       const QString& library)
+    : shelf_(shelf), library_(shelf.open(library)) {
+    if (!library_) report(kLibraryError);
+    on_ = library_ && soundEffects;
+}
+
+void GameSounds::play(const QString& name, bool loop) {
+    if (on_) library_->play(name, loop);
+}
+
+}  // namespace zw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Media.h"
+
+#include <functional>
+
+namespace zw {
+
+// The sounds of one mini-game window: "SFX.DLL" is opened when the window is created and held
+// until it closes. Sounds are off when the library did not open or the option is off; the
+// rules then simply play nothing.
+class GameSounds {
+public:
+    using Report = std::function<void(const QString& message)>;
+    // report shows "Fehler beim Laden der DLL" when the library does not open.
+    GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report,
+               const QString& library = QStringLiteral("SFX.DLL"));
+
+    bool on() const { return on_; }
+    bool loaded() const { return library_ != nullptr; }
+    void play(const QString& name, bool loop = false);
+    void stop() { shelf_.stopSound(); }
+    // Closing the window releases the library.
+    void release() {
+        library_.reset();
+        on_ = false;
+    }
+
+private:
+    LibraryShelf& shelf_;
+    std::unique_ptr<Library> library_;
+    bool on_ = false;
+};
+
+}  // namespace zw
