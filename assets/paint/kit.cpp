@@ -110,8 +110,8 @@ QImage wood(int w, int h, const WoodStyle& s) {
     QImage img = canvas(w, h);
     // Work in "along the grain" (u) and "across" (v) coordinates.
     int along = s.vertical ? h : w;
-    int periods = qMax(1, along / 64);
-    Noise big(s.seed, periods, 4096), fibre(s.seed + 7, periods * 16, 4096);
+    int periods = qMax(1, along / 128);
+    Noise big(s.seed, periods, 4096), fibre(s.seed + 7, periods * 4, 4096);
     Rng rng(s.seed);
     int planks = s.plankHeight > 0 ? ((s.vertical ? w : h) + s.plankHeight - 1) / s.plankHeight : 1;
     QList<double> tone, joint;
@@ -125,10 +125,11 @@ QImage wood(int w, int h, const WoodStyle& s) {
         int local = s.plankHeight > 0 ? v % s.plankHeight : v;
         double nu = double(u) * periods / along;
         double vv = v + idx * 53.0;
-        double warp = big.fractal(nu, vv / 40.0, 3);
-        double rings = 0.5 + 0.5 * std::sin(vv * 0.21 + warp * 16.0);
-        rings = std::pow(rings, 4);
-        double fib = fibre.fractal(nu * 4, vv / 1.6, 2);
+        // Slow warping along the plank gives long, gently waving grain lines.
+        double warp = big.fractal(nu, vv / 70.0, 3);
+        double rings = 0.5 + 0.5 * std::sin(vv * 0.33 + warp * 9.0);
+        rings = std::pow(rings, 3);
+        double fib = fibre.fractal(nu * 4, vv / 1.3, 2);
         double t = 0.45 + 0.35 * rings + 0.35 * (fib - 0.5) + tone[idx];
         QColor c = mix(s.light, s.dark, t);
         if (s.plankHeight > 0) {
@@ -326,7 +327,7 @@ void drawStar(QPainter& p, QPointF c, qreal radius, QColor color) {
         QPointF p0(c.x() + r0 * std::cos(a0), c.y() + r0 * std::sin(a0));
         QPointF p1(c.x() + r1 * std::cos(a1), c.y() + r1 * std::sin(a1));
         qreal mid = (a0 + a1) / 2;
-        qreal lit = 0.78 + 0.38 * std::cos(mid - light);
+        qreal lit = 0.9 + 0.24 * std::cos(mid - light);
         QPainterPath facet;
         facet.moveTo(c);
         facet.lineTo(p0);

@@ -1,0 +1,38 @@
+#include "AccessTree.h"
+
+#include <QWidget>
+
+namespace zw::test {
+
+namespace {
+QAccessibleInterface* find(QAccessibleInterface* node, const QString& name, int depth) {
+    if (!node || depth > 32) return nullptr;
+    if (node->text(QAccessible::Name) == name) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* hit = find(node->child(i), name, depth + 1)) return hit;
+    return nullptr;
+}
+
+void dump(QAccessibleInterface* node, QString& out, int depth) {
+    if (!node || depth > 32) return;
+    const QString name = node->text(QAccessible::Name);
+    if (!name.isEmpty())
+        out += QStringLiteral("%1%2 \"%3\" = %4\n")
+                   .arg(QString(depth * 2, u' '))
+                   .arg(int(node->role()))
+                   .arg(name, node->text(QAccessible::Value));
+    for (int i = 0; i < node->childCount(); ++i) dump(node->child(i), out, depth + 1);
+}
+}  // namespace
+
+QAccessibleInterface* findAccessible(QWidget* window, const QString& name) {
+    return find(QAccessible::queryAccessibleInterface(window), name, 0);
+}
+
+QString dumpAccessible(QWidget* window) {
+    QString out;
+    dump(QAccessible::queryAccessibleInterface(window), out, 0);
+    return out;
+}
+
+}  // namespace zw::test

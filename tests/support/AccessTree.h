@@ -1,0 +1,18 @@
+#pragma once
+
+// Walks a window's accessibility tree the way a screen reader does, and finds controls by
+// their accessible name.
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+namespace zw::test {
+
+// The first node, depth first, whose name is name; nullptr when there is none.
+QAccessibleInterface* findAccessible(QWidget* window, const QString& name);
+// "role name = value" for every named node, for a failure message that shows the tree.
+QString dumpAccessible(QWidget* window);
+
+}  // namespace zw::test
