@@ -1,6 +1,9 @@
 #include "ResourceLibrary.h"
 
 #include <QFile>
+#include <QResource>
+
+#include <atomic>
 #include <QtEndian>
 
 namespace zw {
@@ -23,7 +26,19 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::fromBytes(const QByteArray& by
     std::unique_ptr<ResourceLibrary> library(new ResourceLibrary);
     library->bytes_ = bytes;
     if (!library->parse()) return nullptr;
+    // Only a file whose every offset has been checked is handed to Qt, which then unpacks
+    // compressed entries for us.
+    static std::atomic<int> counter{0};
+    library->mapRoot_ = QStringLiteral("/zwlibrary%1").arg(++counter);
+    if (!QResource::registerResource(reinterpret_cast<const uchar*>(library->bytes_.constData()),
+                                     library->mapRoot_))
+        library->mapRoot_.clear();
     return library;
+}
+
+ResourceLibrary::~ResourceLibrary() {
+    if (!mapRoot_.isEmpty())
+        QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), mapRoot_);
 }
 
 bool ResourceLibrary::parse() {
@@ -75,16 +90,17 @@ bool ResourceLibrary::walk(quint32 node, const QString& prefix, int depth) {
     if (at + 4 > size) return false;
     const quint32 length = qFromBigEndian<quint32>(p + at);
     if (at + 4 + length > size) return false;
-    if (flags & kCompressedZstd) return true;  // not produced by our build; left unreadable
-    entries_.insert(path, Entry{qsizetype(at + 4), qsizetype(length), bool(flags & kCompressed)});
+    entries_.insert(path, Entry{qsizetype(at + 4), qsizetype(length),
+                                bool(flags & (kCompressed | kCompressedZstd))});
     return true;
 }
 
 QByteArray ResourceLibrary::resource(const QString& name) const {
     const auto it = entries_.constFind(name);
     if (it == entries_.constEnd()) return {};
-    const QByteArray raw = bytes_.mid(it->offset, it->size);
-    return it->zlib ? qUncompress(raw) : raw;
+    if (!it->compressed) return bytes_.mid(it->offset, it->size);
+    if (mapRoot_.isEmpty()) return {};
+    return QResource(u':' + mapRoot_ + u'/' + name).uncompressedData();
 }
 
 }  // namespace zw

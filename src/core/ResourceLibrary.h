@@ -16,6 +16,9 @@ public:
     // nullptr when the file is missing, unreadable or not a well-formed resource file.
     static std::unique_ptr<ResourceLibrary> open(const QString& path);
     static std::unique_ptr<ResourceLibrary> fromBytes(const QByteArray& bytes);
+    ~ResourceLibrary();
+    ResourceLibrary(const ResourceLibrary&) = delete;
+    ResourceLibrary& operator=(const ResourceLibrary&) = delete;
 
     bool contains(const QString& name) const { return entries_.contains(name); }
     // A copy of the resource's bytes, which outlives the library; empty when there is none.
@@ -26,13 +29,15 @@ private:
     struct Entry {
         qsizetype offset = 0;
         qsizetype size = 0;
-        bool zlib = false;
+        bool compressed = false;
     };
+    ResourceLibrary() = default;
     bool parse();
     bool walk(quint32 node, const QString& prefix, int depth);
 
     QByteArray bytes_;
     QHash<QString, Entry> entries_;
+    QString mapRoot_;  // where Qt serves the compressed entries once the file is checked
     quint32 tree_ = 0, data_ = 0, names_ = 0, nodeSize_ = 0, nodeCount_ = 0;
 };
 
