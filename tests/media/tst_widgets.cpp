@@ -1,0 +1,127 @@
+// The shared widgets and services: LED counter, frame animation, sound player, screen check.
+
+#include "media/FrameAnimation.h"
+#include "media/LedCounter.h"
+#include "media/SdlSoundPlayer.h"
+#include "persist/MyUtils.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace zw;
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void counterShowsWhatFits_data();
+    void counterShowsWhatFits();
+    void animationRunsItsRepetitionsThenStops();
+    void animationStepsByHand();
+    void soundPlaysSilentlyWithoutADevice();
+    void screenSize_data();
+    void screenSize();
+};
+
+void WidgetsTest::counterShowsWhatFits_data() {
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("points") << 6 << 6000 << "6000";
+    QTest::newRow("debt") << 6 << -300 << "-300";
+    QTest::newRow("clothing") << 1 << 6 << "6";
+    QTest::newRow("too long keeps the last digits") << 2 << 123 << "23";
+}
+
+void WidgetsTest::counterShowsWhatFits() {
+    QFETCH(int, digits);
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+    LedCounter counter("lt", {.digits = digits});
+    counter.setValue(value);
+    QCOMPARE(counter.text(), shown);
+    QCOMPARE(counter.value(), value);
+    counter.resize(counter.sizeHint());
+    QVERIFY(!counter.grab().isNull());  // paints every digit, also the minus sign
+}
+
+void WidgetsTest::animationRunsItsRepetitionsThenStops() {
+    QPixmap strip(80, 10);
+    strip.fill(Qt::green);
+    FrameAnimation animation("act", QSize(10, 10));
+    animation.setStrip(strip);
+    QCOMPARE(animation.frameCount(), 8);
+    animation.setInterval(1);
+    animation.setRepetitions(3);
+    QSignalSpy finished(&animation, &FrameAnimation::finished);
+    animation.start();
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!animation.isRunning());
+    QCOMPARE(animation.currentFrame(), 0);
+    QTest::qWait(20);
+    QCOMPARE(finished.size(), 1);  // stays stopped after the last repetition
+}
+
+void WidgetsTest::animationStepsByHand() {
+    QPixmap strip(80, 10);
+    strip.fill(Qt::blue);
+    FrameAnimation animation("act", QSize(10, 10));
+    animation.setStrip(strip);
+    animation.showFrame(0);
+    for (int i = 0; i < 7; ++i) animation.showNextFrame();
+    QCOMPARE(animation.currentFrame(), 7);
+    animation.showNextFrame();
+    QCOMPARE(animation.currentFrame(), 0);
+
+    QSignalSpy clicked(&animation, &FrameAnimation::clicked);
+    QTest::mouseClick(&animation, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&animation, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.size(), 1);
+}
+
+void WidgetsTest::soundPlaysSilentlyWithoutADevice() {
+    // The test environment forces SDL's dummy driver, as on a machine without sound.
+    SdlSoundPlayer player;
+    QByteArray wav("RIFF");
+    wav += QByteArray::fromHex("2c000000") + "WAVEfmt " +
+           QByteArray::fromHex("10000000010001002256000044ac00000200100064617461") +
+           QByteArray::fromHex("08000000") + QByteArray(8, '\0');
+    player.play(wav, true);
+    QVERIFY(player.ready());
+    player.play("not a sound", false);  // refused quietly
+    player.stop();
+    player.stop();
+}
+
+void WidgetsTest::screenSize_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("enough");
+    QTest::newRow("800x600") << QSize(800, 600) << true;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+    QTest::newRow("800x599") << QSize(800, 599) << false;
+    QTest::newRow("799x600") << QSize(799, 600) << false;
+}
+
+void WidgetsTest::screenSize() {
+    QFETCH(QSize, screen);
+    QFETCH(bool, enough);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QCOMPARE(CheckScreenSize(screen), enough);
+    QCOMPARE(shown.isEmpty(), enough);
+    if (!enough)
+        QVERIFY(shown.startsWith("Dieses Programm benötigt zur Ausführung eine "
+                                 "Bildschirmauflösung von mindestens 800 x 600 Pixel."));
+}
+
+QTEST_MAIN(WidgetsTest)
+#include "tst_widgets.moc"
