@@ -6,6 +6,8 @@
 #include "support/ScriptedBoard.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,7 @@ private slots:
     void newGameThroughTheDialog();
     void cancelledDialogLeavesAnEmptyBoard();
     void bottleClickStartsASpin();
+    void closingAsksFirst();
 };
 
 void BoardTest::boardLayout() {
@@ -172,6 +175,32 @@ void BoardTest::bottleClickStartsASpin() {
     QVERIFY(rig.board.act->isRunning());
     QCOMPARE(rig.board.act->repetitions(), 8);
     QCOMPARE(rig.transcript.only("sound"), QStringList{"sound JINGLES.DLL d1"});
+}
+
+void BoardTest::closingAsksFirst() {
+    BoardRig rig;
+    rig.board.show();
+    QString asked;
+    auto answer = [&asked](QMessageBox::StandardButton button) {
+        onNextDialog([&asked, button](QDialog* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            QVERIFY(box);
+            asked = box->text();
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::No);
+    rig.board.Beenden1->trigger();
+    QCOMPARE(asked, QStringLiteral("Programm beenden?"));
+    QVERIFY(rig.board.isVisible());
+    QVERIFY(rig.transcript.only("stop").isEmpty());
+
+    asked.clear();
+    answer(QMessageBox::Yes);
+    rig.board.close();  // any other way of closing asks the same
+    QCOMPARE(asked, QStringLiteral("Programm beenden?"));
+    QVERIFY(!rig.board.isVisible());
+    QCOMPARE(rig.transcript.only("stop").size(), 1);
 }
 
 QTEST_MAIN(BoardTest)
