@@ -54,6 +54,26 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
+QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,
+                            const QRect& rect, const FontSpec& font, const QColor& colour) {
+    auto* button = new QPushButton(captionText(text), parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setFont(gameFont(font));
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    const QString rgb =
+        QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: rgb(%1); background: transparent; border: 1px solid "
+                       "transparent; }"
+                       "QPushButton:hover { border-color: rgba(255,255,255,110); }"
+                       "QPushButton:pressed { background: rgba(0,0,0,60); }"
+                       "QPushButton:disabled { color: rgba(%1,100); }")
+            .arg(rgb));
+    return button;
+}
+
 GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre)
     : QDialog(parent), centre_(centre) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QPushButton;
 
 namespace zw {
 
@@ -32,6 +33,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 // Captions use "\r\n" as their line break; labels want "\n".
 QString captionText(QString text);
+
+// A flat button at a fixed place: text on the window's background, framed only while the
+// mouse is over it, its text dimmed while it is disabled.
+QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,
+                            const QRect& rect, const FontSpec& font, const QColor& colour);
 
 // A window with a dialog frame and no border icons: it closes only through its own controls.
 class GameDialog : public QDialog {

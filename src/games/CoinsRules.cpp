@@ -1,0 +1,43 @@
+#include "CoinsRules.h"
+
+namespace zw {
+
+CoinsRules::CoinsRules(RandomSource& random, Clock& clock, GameSounds& sounds)
+    : clock_(clock), sounds_(sounds) {
+    for (int& value : values_) value = random.Random(9) + 1;
+}
+
+void CoinsRules::c1Click(int tag) {
+    if (!playing_ || tag < 1 || tag > kCoins || isTurned(tag)) return;
+    ++turned_;
+    sum_ += value(tag);
+    turnedCoin_[std::size_t(tag - 1)] = true;
+    slots_[std::size_t(turned_ - 1)] = value(tag);
+    sounds_.play(QStringLiteral("C_move"));
+    if (sum_ == 21) {
+        end(kTwentyOne);
+    } else if (sum_ > 21) {
+        end(kGameLost);
+    } else if (turned_ == kSlots) {
+        end(kSevenCoins);
+    }
+}
+
+void CoinsRules::SpeedButton1Click() {
+    if (!playing_) return;
+    end(sum_ >= 17 ? kStopped : kGameLost);
+}
+
+void CoinsRules::end(int outcome) {
+    playing_ = false;
+    outcome_ = outcome;
+    if (sounds_.on()) {
+        const bool won = outcome > 0;
+        sounds_.play(won ? QStringLiteral("C_21") : QStringLiteral("C_Zuviel"));
+        if (repaint_) repaint_();
+        clock_.pause(won ? kWinWait : kLoseWait);
+    }
+    done_ = true;
+}
+
+}  // namespace zw

@@ -1,0 +1,112 @@
+#include "FieseWuerfel.h"
+
+namespace zw {
+
+namespace {
+constexpr int kColumnX[FieseWuerfelRules::kColumns] = {21, 70, 118, 166};
+constexpr int kRowY[FieseWuerfelRules::kRows] = {22, 69, 116};
+constexpr QPoint kDiePlaces[FieseWuerfelRules::kDice] = {
+    {240, 112}, {280, 80}, {288, 120}, {328, 96}};
+constexpr QSize kDieSize(31, 31);
+
+QString dieName(int tag) {
+    return QStringLiteral("Würfel %1").arg(tag);
+}
+}  // namespace
+
+TForm5::TForm5(Services& services, QWidget* parent)
+    : MiniGameDialog(services, parent, QStringLiteral("Dezov Oziroz"), QSize(400, 300)),
+      rules_(services.random, services.clock, sounds(), services.state.Requirements) {
+    setObjectName(QStringLiteral("TForm5"));
+    setBackground(gamePicture(QStringLiteral("dice_bg.png")));
+    for (int v = 1; v <= 6; ++v)
+        faces_[std::size_t(v)] = gamePicture(QStringLiteral("die%1.png").arg(v));
+
+    for (int r = 1; r <= FieseWuerfelRules::kRows; ++r)
+        for (int col = 1; col <= FieseWuerfelRules::kColumns; ++col)
+            p[std::size_t(r - 1)][std::size_t(col - 1)] =
+                new PictureBox(QStringLiteral("p%1%2").arg(r).arg(col),
+                               QRect(QPoint(kColumnX[col - 1], kRowY[r - 1]), kDieSize), this);
+    for (int tag = 1; tag <= FieseWuerfelRules::kDice; ++tag) {
+        auto* die = new PictureBox(QStringLiteral("id%1").arg(tag),
+                                   QRect(kDiePlaces[tag - 1], kDieSize), this);
+        die->setTag(tag);
+        die->makeClickable(dieName(tag));
+        connect(die, &PictureBox::clicked, this, [this, tag] { id1Click(tag); });
+        id[std::size_t(tag - 1)] = die;
+    }
+
+    const FontSpec small{.pixels = 11, .family = QStringLiteral("MS Sans Serif")};
+    FontSpec smallBold = small;
+    smallBold.bold = true;
+    const FontSpec count{.pixels = 16, .bold = true, .family = QStringLiteral("MS Sans Serif")};
+    const QColor yellow(255, 255, 0);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Runde:"), QRect(4, 168, 42, 13),
+              smallBold, Qt::white, Qt::AlignRight | Qt::AlignTop);
+    lr = makeLabel(this, QStringLiteral("lr"), rules_.roundText(), QRect(48, 163, 24, 19), count,
+                   yellow);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Wurf:"), QRect(4, 188, 42, 13),
+              smallBold, Qt::white, Qt::AlignRight | Qt::AlignTop);
+    lw = makeLabel(this, QStringLiteral("lw"), rules_.throwText(), QRect(48, 183, 24, 19), count,
+                   yellow);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("So geht's:"), QRect(4, 230, 58, 13),
+              smallBold, Qt::white);
+    makeLabel(
+        this, QStringLiteral("Label6"),
+        QStringLiteral("In drei Spielrunden mit je drei Würfen müssen so viele Sechsen\r\nwie "
+                       "möglich in das Gitter verfrachtet werden.\r\nEine Runde kann "
+                       "vorzeitig beendet werden. Für jede übrig gebliebene\r\nEins wird "
+                       "wieder eine Sechs aus dem Gitter entfernt."),
+        QRect(4, 246, 330, 52), small, Qt::white);
+
+    SpeedButton1 = makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Würfeln"),
+                                  QRect(260, 160, 97, 22), smallBold, Qt::white);
+    SpeedButton2 = makeFlatButton(this, QStringLiteral("SpeedButton2"), rules_.endRoundCaption(),
+                                  QRect(260, 192, 97, 22), smallBold, QColor(255, 0, 0));
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm5::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TForm5::SpeedButton2Click);
+
+    rules_.setRepaint([this] { showState(); });
+    showState();
+}
+
+void TForm5::SpeedButton1Click() {
+    rules_.SpeedButton1Click();
+    showState();
+}
+
+void TForm5::id1Click(int tag) {
+    rules_.id1Click(tag);
+    showState();
+}
+
+void TForm5::SpeedButton2Click() {
+    rules_.SpeedButton2Click();
+    showState();
+    if (rules_.done()) closeWith(rules_.outcome());
+}
+
+void TForm5::showState() {
+    for (int r = 1; r <= FieseWuerfelRules::kRows; ++r)
+        for (int col = 1; col <= FieseWuerfelRules::kColumns; ++col)
+            p[std::size_t(r - 1)][std::size_t(col - 1)]->setPixmap(rules_.cell(r, col) ? faces_[6]
+                                                                                       : QPixmap());
+    for (int tag = 1; tag <= FieseWuerfelRules::kDice; ++tag) {
+        PictureBox* die = id[std::size_t(tag - 1)];
+        const int v = rules_.die(tag);
+        die->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
+        const QString name = v ? dieName(tag) + QStringLiteral(": %1").arg(v) : dieName(tag);
+        if (die->accessibleName() != name) die->makeClickable(name);
+    }
+    lr->setText(rules_.roundText());
+    lw->setText(rules_.throwText());
+    SpeedButton1->setEnabled(rules_.throwEnabled());
+    SpeedButton2->setEnabled(rules_.endRoundEnabled());
+    SpeedButton2->setText(rules_.endRoundCaption());
+}
+
+std::unique_ptr<QDialog> makeFieseWuerfel(Services& services, QWidget* parent) {
+    return std::make_unique<TForm5>(services, parent);
+}
+
+}  // namespace zw

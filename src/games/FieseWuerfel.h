@@ -1,0 +1,44 @@
+#pragma once
+
+#include "FieseWuerfelRules.h"
+#include "MiniGameDialog.h"
+#include "media/PictureBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+#include <memory>
+
+namespace zw {
+
+// The Dezov Oziroz window: the grid of sixes at the top left, the four dice on the round
+// board, the round and throw counts and the two buttons.
+class TForm5 : public MiniGameDialog {
+    Q_OBJECT
+  public:
+    TForm5(Services& services, QWidget* parent);
+
+    FieseWuerfelRules& rules() { return rules_; }
+
+    // Controls by their layout names; p[0][0] is p11, id[0] is id1.
+    std::array<std::array<PictureBox*, FieseWuerfelRules::kColumns>, FieseWuerfelRules::kRows> p{};
+    std::array<PictureBox*, FieseWuerfelRules::kDice> id{};
+    QLabel* lr = nullptr;
+    QLabel* lw = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+
+  private:
+    void SpeedButton1Click();
+    void id1Click(int tag);
+    void SpeedButton2Click();
+    void showState();
+
+    FieseWuerfelRules rules_;
+    std::array<QPixmap, 7> faces_;  // faces_[v] shows v pips
+};
+
+std::unique_ptr<QDialog> makeFieseWuerfel(Services& services, QWidget* parent);
+
+}  // namespace zw

@@ -1,0 +1,20 @@
+#include "MiniGameDialog.h"
+
+namespace zw {
+
+MiniGameDialog::MiniGameDialog(Services& services, QWidget* parent, const QString& caption,
+                               QSize client)
+    : GameDialog(parent, caption, client, Centre::Parent),
+      state_(services.state),
+      sounds_(services.shelf, services.options.SoundEffects,
+              [parent](const QString& text) { Boxes::message(parent, text); }) {}
+
+void MiniGameDialog::closeWith(int outcome) {
+    if (closed_) return;
+    closed_ = true;
+    sounds_.release();
+    state_.GameResult = outcome;
+    finish();
+}
+
+}  // namespace zw
