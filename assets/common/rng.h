@@ -7,7 +7,7 @@
 namespace zw {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
     uint32_t next() {
         state_ ^= state_ << 13;
@@ -16,10 +16,10 @@ public:
         return state_;
     }
     float uniform() { return float(next() >> 8) / float(1u << 24); }  // [0,1)
-    float bipolar() { return uniform() * 2.0f - 1.0f; }                // [-1,1)
+    float bipolar() { return uniform() * 2.0f - 1.0f; }               // [-1,1)
     float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
 
-private:
+  private:
     uint32_t state_;
 };
 

@@ -52,7 +52,9 @@ float Noise::lattice(int x, int y, int octave) const {
 }
 
 namespace {
-double fade(double t) { return t * t * (3 - 2 * t); }
+double fade(double t) {
+    return t * t * (3 - 2 * t);
+}
 }  // namespace
 
 float Noise::at(double x, double y) const {
@@ -134,12 +136,17 @@ QImage wood(int w, int h, const WoodStyle& s) {
         QColor c = mix(s.light, s.dark, t);
         if (s.plankHeight > 0) {
             // The joint between planks: a dark gap, a lit edge below it.
-            if (local < 2) c = shade(s.dark, 0.35);
-            else if (local == 2) c = shade(c, 1.18);
-            else if (local == s.plankHeight - 1) c = shade(c, 0.8);
+            if (local < 2)
+                c = shade(s.dark, 0.35);
+            else if (local == 2)
+                c = shade(c, 1.18);
+            else if (local == s.plankHeight - 1)
+                c = shade(c, 0.8);
             double dj = std::abs(u - joint[idx]);
-            if (dj < 1.5) c = shade(s.dark, 0.45);
-            else if (dj < 2.5) c = shade(c, 1.12);
+            if (dj < 1.5)
+                c = shade(s.dark, 0.45);
+            else if (dj < 2.5)
+                c = shade(c, 1.12);
         }
         return c;
     });
@@ -306,8 +313,10 @@ QPainterPath starPath(QPointF c, qreal outer, qreal inner, qreal rotationDeg) {
         qreal a = qDegreesToRadians(-90.0 + rotationDeg + i * 36.0);
         qreal r = i % 2 ? inner : outer;
         QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -322,7 +331,8 @@ void drawStar(QPainter& p, QPointF c, qreal radius, QColor color) {
     const qreal light = qDegreesToRadians(-135.0);
     // Each point has two facets; their tilt towards the light sets their shade.
     for (int i = 0; i < 10; ++i) {
-        qreal a0 = qDegreesToRadians(-90.0 + i * 36.0), a1 = qDegreesToRadians(-90.0 + (i + 1) * 36.0);
+        qreal a0 = qDegreesToRadians(-90.0 + i * 36.0),
+              a1 = qDegreesToRadians(-90.0 + (i + 1) * 36.0);
         qreal r0 = i % 2 ? inner : radius, r1 = (i + 1) % 2 ? inner : radius;
         QPointF p0(c.x() + r0 * std::cos(a0), c.y() + r0 * std::sin(a0));
         QPointF p1(c.x() + r1 * std::cos(a1), c.y() + r1 * std::sin(a1));
@@ -414,7 +424,8 @@ void drawConfetti(QPainter& p, const QRectF& area, int count, uint32_t seed,
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        QPointF c(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height());
+        QPointF c(area.left() + rng.uniform() * area.width(),
+                  area.top() + rng.uniform() * area.height());
         QColor col = colours[rng.next() % 6];
         qreal angle = rng.uniform() * 180, size = rng.range(3, 7);
         bool round = rng.uniform() < 0.3;
@@ -426,8 +437,10 @@ void drawConfetti(QPainter& p, const QRectF& area, int count, uint32_t seed,
         p.save();
         p.translate(c);
         p.rotate(angle);
-        if (round) p.drawEllipse(QPointF(0, 0), size / 2, size / 2);
-        else p.drawRect(QRectF(-size / 2, -size / 4, size, size / 2));
+        if (round)
+            p.drawEllipse(QPointF(0, 0), size / 2, size / 2);
+        else
+            p.drawRect(QRectF(-size / 2, -size / 4, size, size / 2));
         p.restore();
     }
     p.restore();

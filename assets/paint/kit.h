@@ -19,7 +19,7 @@ namespace zw {
 inline const QString kSans = QStringLiteral("Liberation Sans");
 inline const QString kSerif = QStringLiteral("Liberation Serif");
 inline const QString kDisplay = QStringLiteral("Lobster Two");
-inline const QString kBlackletter = QStringLiteral("Blankenburg");
+inline const QString kBlackletter = QStringLiteral("Blankenburg_UNZ1A");
 inline const QString kComic = QStringLiteral("Comic Neue");
 inline const QString kEmoji = QStringLiteral("Noto Color Emoji");
 
@@ -32,13 +32,13 @@ void prepare(QPainter& p);
 // Smooth lattice noise in [0,1]. Lattice coordinates wrap at periodX/periodY,
 // so a texture whose size spans whole periods tiles without a seam.
 class Noise {
-public:
+  public:
     Noise(uint32_t seed, int periodX = 1024, int periodY = 1024);
     float at(double x, double y) const;
     // Sum of octaves; each octave doubles frequency and periods.
     float fractal(double x, double y, int octaves) const;
 
-private:
+  private:
     float lattice(int x, int y, int octave) const;
     uint32_t seed_;
     int periodX_, periodY_;

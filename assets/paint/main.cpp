@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "kit.h"
 #include "pictures.h"
 
 namespace {
@@ -68,29 +69,51 @@ int fail(const QString& message) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Build machines often have no session; give Qt the private runtime folder it wants.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && argc > 2) {
+        QString runtime = QDir(QString::fromLocal8Bit(argv[2])).absoluteFilePath(".runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.size() < 2) return fail("usage: zwpaint <game|events> <folder> --draw F... --embed F...");
+    if (args.size() < 2)
+        return fail("usage: zwpaint <game|events> <folder> --draw F... --embed F...");
     const QString library = args[0];
     const QDir out(args[1]);
 
     QStringList drawFonts, embedFonts;
     QStringList* list = nullptr;
     for (const QString& a : args.mid(2)) {
-        if (a == "--draw") list = &drawFonts;
-        else if (a == "--embed") list = &embedFonts;
-        else if (list) list->append(a);
-        else return fail("unexpected argument " + a);
+        if (a == "--draw")
+            list = &drawFonts;
+        else if (a == "--embed")
+            list = &embedFonts;
+        else if (list)
+            list->append(a);
+        else
+            return fail("unexpected argument " + a);
     }
     // The lettering must come from these files, never from whatever the
     // build machine happens to have installed, or builds would differ.
-    for (const QString& f : drawFonts)
-        if (QFontDatabase::addApplicationFont(f) < 0) return fail("cannot load font " + f);
+    QStringList loaded;
+    for (const QString& f : drawFonts) {
+        int id = QFontDatabase::addApplicationFont(f);
+        if (id < 0) return fail("cannot load font " + f);
+        loaded += QFontDatabase::applicationFontFamilies(id);
+    }
+    for (const QString& family :
+         {zw::kSans, zw::kSerif, zw::kDisplay, zw::kBlackletter, zw::kComic, zw::kEmoji})
+        if (!loaded.contains(family)) return fail("no font file given for " + family);
 
     std::vector<Picture> pictures;
-    if (library == "game") pictures = gamePictures();
-    else if (library == "events") pictures = eventPictures();
-    else return fail("unknown library " + library);
+    if (library == "game")
+        pictures = gamePictures();
+    else if (library == "events")
+        pictures = eventPictures();
+    else
+        return fail("unknown library " + library);
 
     if (!out.mkpath(".")) return fail("cannot create " + out.path());
     QFile qrcFile(out.filePath(library + ".qrc"));
@@ -101,7 +124,8 @@ int main(int argc, char** argv) {
     for (const Picture& pic : pictures) {
         QImage img = pic.paint();
         if (img.size() != pic.size)
-            return fail(QString("%1 painted at %2x%3").arg(pic.name).arg(img.width()).arg(img.height()));
+            return fail(
+                QString("%1 painted at %2x%3").arg(pic.name).arg(img.width()).arg(img.height()));
         QString file = pic.name + ".png";
         out.mkpath(QFileInfo(file).path());
         if (!img.save(out.filePath(file), "PNG")) return fail("cannot save " + file);
@@ -111,7 +135,8 @@ int main(int argc, char** argv) {
     }
     if (library == "game")
         for (const QString& f : embedFonts)
-            qrc << "    <file alias=\"fonts/" << QFileInfo(f).fileName() << "\">" << f << "</file>\n";
+            qrc << "    <file alias=\"fonts/" << QFileInfo(f).fileName() << "\">" << f
+                << "</file>\n";
     qrc << "  </qresource>\n</RCC>\n";
     return qrc.status() == QTextStream::Ok ? 0 : fail("cannot write the .qrc file");
 }

@@ -29,8 +29,10 @@ void drawTitle(QPainter& p, const QRectF& band) {
                   {gold, QColor(0x3a, 0x12, 0x04), 3.5, QColor(0, 0, 0, 190), {4, 4}, 3, true});
     // An onion on each side: the game is named after peeling off layers.
     const qreal s = 44;
-    drawEmoji(p, QString::fromUtf8("🧅"), QRectF(ink.left() - s - 14, band.center().y() - s / 2, s, s));
-    drawEmoji(p, QString::fromUtf8("🧅"), QRectF(ink.right() + 14, band.center().y() - s / 2, s, s));
+    drawEmoji(p, QString::fromUtf8("🧅"),
+              QRectF(ink.left() - s - 14, band.center().y() - s / 2, s, s));
+    drawEmoji(p, QString::fromUtf8("🧅"),
+              QRectF(ink.right() + 14, band.center().y() - s / 2, s, s));
     drawSparkle(p, ink.topLeft() + QPointF(ink.width() * 0.18, 6), 9, QColor(255, 250, 220));
     drawSparkle(p, ink.topRight() + QPointF(-ink.width() * 0.08, 10), 7, QColor(255, 250, 220));
 }
@@ -68,7 +70,8 @@ void drawRug(QPainter& p) {
     p.setBrush(gold);
     for (int k = 0; k < 8; ++k) {
         qreal a = qDegreesToRadians(k * 45.0 + 22.5);
-        QPointF c(kRingCentre.x() + kRingRadius * std::sin(a), kRingCentre.y() - kRingRadius * std::cos(a));
+        QPointF c(kRingCentre.x() + kRingRadius * std::sin(a),
+                  kRingCentre.y() - kRingRadius * std::cos(a));
         p.save();
         p.translate(c);
         p.rotate(k * 45.0 + 22.5);

@@ -6,6 +6,8 @@
 # espeak-ng writes 16-bit mono PCM at 22050 Hz, the format the game plays.
 # A line is only re-spoken when its text changed since the last run.
 
+cmake_minimum_required(VERSION 3.25)
+
 foreach(var TABLE OUT ESPEAK)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "speak.cmake: ${var} not set")

@@ -118,12 +118,12 @@ Buffer jinglePolka() {
 }
 
 Buffer jingleDisco() {
-    return arrange(3.6,
-                   {{superSaw(),
-                     "E5 . E5 D5 E5 . C5 D5  C5 . A4 C5 D5 . B4 G4  A4+C5+E5 - - . A5 - - .", 0},
-                    {bass(Wave::Saw),
-                     "A2 A3 A2 A3 A2 A3 A2 A3  F2 F3 F2 F3 G2 G3 G2 G3  A2 A3 A2 A3 A2 - . .", 0}},
-                   "koCokoCo koCokoCo koCoS...", 102);
+    return arrange(
+        3.6,
+        {{superSaw(), "E5 . E5 D5 E5 . C5 D5  C5 . A4 C5 D5 . B4 G4  A4+C5+E5 - - . A5 - - .", 0},
+         {bass(Wave::Saw), "A2 A3 A2 A3 A2 A3 A2 A3  F2 F3 F2 F3 G2 G3 G2 G3  A2 A3 A2 A3 A2 - . .",
+          0}},
+        "koCokoCo koCokoCo koCoS...", 102);
 }
 
 Buffer jingleWaltz() {
@@ -154,11 +154,12 @@ Buffer jingleSka() {
         ". Bb4+D5+F5 . Bb4+D5+F5 . Bb4+D5+F5 . Bb4+D5+F5  "
         ". Eb5+G5+Bb5 . Eb5+G5+Bb5 . F4+A4+C5 . F4+A4+C5  "
         ". Bb4+D5+F5 . . Bb4+D5+F5 - - .";
-    return arrange(3.6,
-                   {{brass(), "F5 - D5 F5 . Bb5 - A5  G5 - Eb5 G5 F5 - C5 -  D5 . Bb4 . Bb5 - - .", 0},
-                    {stab(), skank, 0},
-                    {bass(), "Bb2 . D3 . F3 . D3 .  Eb3 . G3 . F3 . A2 .  Bb2 . F2 . Bb2 - - .", 0}},
-                   "khsh khsh khsh khsh khsh S...", 105);
+    return arrange(
+        3.6,
+        {{brass(), "F5 - D5 F5 . Bb5 - A5  G5 - Eb5 G5 F5 - C5 -  D5 . Bb4 . Bb5 - - .", 0},
+         {stab(), skank, 0},
+         {bass(), "Bb2 . D3 . F3 . D3 .  Eb3 . G3 . F3 . A2 .  Bb2 . F2 . Bb2 - - .", 0}},
+        "khsh khsh khsh khsh khsh S...", 105);
 }
 
 Buffer jingleChaCha() {
@@ -171,16 +172,16 @@ Buffer jingleChaCha() {
           ". . D4+F4+A4 . . . D4+F4+A4 . . . D4+F4+A4 . D4+F4+A4 . D4+F4+A4 .  "
           ". . C#4+E4+G4 . . . C#4+E4+G4 . . . C#4+E4+G4 . D4+F4+A4 - - .",
           0},
-         {bass(), "D3 . . . . . A2 . D3 . . . A2 . . .  A2 . . . . . E3 . A2 . C#3 . D3 - - .",
-          0}},
+         {bass(), "D3 . . . . . A2 . D3 . . . A2 . . .  A2 . . . . . E3 . A2 . C#3 . D3 - - .", 0}},
         "k.h.s.hhk.h.s.hh k.h.s.hhk.h.S...", 106);
 }
 
 Buffer jingleMarch() {
-    return arrange(3.6,
-                   {{brass(), "C5 . C5 E5 G5 - E5 .  F5 . A5 . G5 . E5 C5  D5 . G4 . C5+E5 - - .", 2},
-                    {bass(), "C3 . G2 . C3 . G2 .  F2 . C3 . C3 . G2 .  G2 . G2 . C3 - - .", 2}},
-                   "k.s.k.ss k.s.k.ss ksksS...", 107);
+    return arrange(
+        3.6,
+        {{brass(), "C5 . C5 E5 G5 - E5 .  F5 . A5 . G5 . E5 C5  D5 . G4 . C5+E5 - - .", 2},
+         {bass(), "C3 . G2 . C3 . G2 .  F2 . C3 . C3 . G2 .  G2 . G2 . C3 - - .", 2}},
+        "k.s.k.ss k.s.k.ss ksksS...", 107);
 }
 
 Buffer jingleBoogie() {
@@ -195,11 +196,13 @@ Buffer jingleBoogie() {
 
 Buffer jingleGalop() {
     return arrange(4.0,
-                   {{clarinet(), "A4 . D5 E5 F#5 E5 D5 .  B4 . E5 F#5 G5 F#5 E5 .  "
-                                 "A5 F#5 D5 E5 D5+F#5+A5 - - .",
+                   {{clarinet(),
+                     "A4 . D5 E5 F#5 E5 D5 .  B4 . E5 F#5 G5 F#5 E5 .  "
+                     "A5 F#5 D5 E5 D5+F#5+A5 - - .",
                      0},
-                    {squareLead(), "A4 . D5 E5 F#5 E5 D5 .  B4 . E5 F#5 G5 F#5 E5 .  "
-                                   "A5 F#5 D5 E5 D5+F#5+A5 - - .",
+                    {squareLead(),
+                     "A4 . D5 E5 F#5 E5 D5 .  B4 . E5 F#5 G5 F#5 E5 .  "
+                     "A5 F#5 D5 E5 D5+F#5+A5 - - .",
                      -12},
                     {organ(),
                      "D3 F#4+A4 A2 F#4+A4 D3 F#4+A4 A2 F#4+A4  A2 E4+G4 E3 E4+G4 A2 C#4+G4 E3 "
@@ -244,7 +247,8 @@ Buffer batHello() {
     Buffer out = silence(0.8);
     // Wing beats: noise gated at a fluttering rate under the squeaks.
     Buffer wings = noiseBurst(rng, 0.8, 1.5, 0.35f);
-    bandPass(wings, [](double) { return 700.0; }, 1.5);
+    bandPass(
+        wings, [](double) { return 700.0; }, 1.5);
     for (size_t i = 0; i < wings.size(); ++i) {
         double t = double(i) / kRate;
         wings[i] *= float(std::pow(std::max(0.0, std::sin(2 * 3.14159265 * 14 * t)), 3));
@@ -252,8 +256,7 @@ Buffer batHello() {
     mixInto(out, wings, 0);
     const double squeaks[3] = {0.05, 0.22, 0.34};
     for (int i = 0; i < 3; ++i)
-        mixInto(out, sweep(2600 + 200 * i, 4200 + 300 * i, 0.07, Wave::Triangle, 0.4f),
-                squeaks[i]);
+        mixInto(out, sweep(2600 + 200 * i, 4200 + 300 * i, 0.07, Wave::Triangle, 0.4f), squeaks[i]);
     fadeOut(out, 0.1);
     normalize(out);
     return out;
@@ -273,7 +276,8 @@ Buffer batHit() {
 Buffer batWhoosh() {
     Rng rng(204);
     Buffer air = noiseBurst(rng, 0.9, 0.0, 0.8f);
-    bandPass(air, [](double t) { return 400.0 + 3200.0 * t * t; }, 3.0);
+    bandPass(
+        air, [](double t) { return 400.0 + 3200.0 * t * t; }, 3.0);
     for (size_t i = 0; i < air.size(); ++i) {
         double x = double(i) / double(air.size());
         air[i] *= float(std::sin(3.14159265 * x) * (1.0 - 0.6 * x));  // swells, then flies off
@@ -289,7 +293,8 @@ Buffer coinFlip() {
     auto clink = [](float gain) {
         Buffer c;
         const double partials[4] = {2150, 3720, 5310, 6810};
-        for (int i = 0; i < 4; ++i) mixInto(c, fmTone(partials[i], 0.25, 1.0, 0.0, 18 + 6 * i, gain / (1 + i)), 0);
+        for (int i = 0; i < 4; ++i)
+            mixInto(c, fmTone(partials[i], 0.25, 1.0, 0.0, 18 + 6 * i, gain / (1 + i)), 0);
         return c;
     };
     mixInto(out, clink(0.5f), 0.0);
@@ -299,10 +304,9 @@ Buffer coinFlip() {
 }
 
 Buffer winFanfare() {
-    return arrange(0.96,
-                   {{brass(), "C5 E5 G5 C6 - - . .", 0},
-                    {squareLead(), "C4 E4 G4 E5+G5 - - . .", 0}},
-                   "...S....", 205);
+    return arrange(
+        0.96, {{brass(), "C5 E5 G5 C6 - - . .", 0}, {squareLead(), "C4 E4 G4 E5+G5 - - . .", 0}},
+        "...S....", 205);
 }
 
 Buffer wahWah() {
@@ -315,8 +319,9 @@ Buffer wahWah() {
     double at = 0;
     for (auto [hz, len] : notes) {
         Buffer n = tone(v, hz, len);
-        bandPass(n, [len](double t) { return 350 + 1400 * std::sin(3.14159 * std::min(1.0, t / len)); },
-                 2.5);
+        bandPass(
+            n, [len](double t) { return 350 + 1400 * std::sin(3.14159 * std::min(1.0, t / len)); },
+            2.5);
         mixInto(out, n, at);
         at += len + 0.02;
     }
@@ -338,7 +343,8 @@ Buffer diceRattle() {
         mixInto(out, click, t);
         t += 0.025 + 0.06 * rng.uniform() + 0.08 * t * t;
     }
-    for (double landing : {1.24, 1.31}) mixInto(out, fmTone(700, 0.08, 2.3, 1.5, 45, 0.7f), landing);
+    for (double landing : {1.24, 1.31})
+        mixInto(out, fmTone(700, 0.08, 2.3, 1.5, 45, 0.7f), landing);
     out.resize(size_t(samples(1.4)));
     fadeOut(out, 0.03);
     normalize(out);
@@ -389,8 +395,9 @@ Buffer sadTrombone() {
         if (last) nv.vibratoDepth = 0.5;
         double len = last ? 1.45 : 0.42;
         Buffer n = tone(nv, midiToHz(notes[i]), len);
-        bandPass(n, [len](double t) { return 300 + 1100 * std::sin(3.14159 * std::min(1.0, t / len)); },
-                 2.0);
+        bandPass(
+            n, [len](double t) { return 300 + 1100 * std::sin(3.14159 * std::min(1.0, t / len)); },
+            2.0);
         mixInto(out, n, at);
         at += len + 0.08;
     }
@@ -401,10 +408,11 @@ Buffer sadTrombone() {
 }
 
 Buffer scoreTune() {
-    return arrange(3.0,
-                   {{marimba(), "C5 E5 G5 E5 F5 A5 C6 A5 G5 B5 D6 B5 C6 . G5 . E5 . C5+E5+G5 - - - . .", 7},
-                    {bass(), "C3 . . . F2 . . . G2 . . . C3 . . . G2 . . . C3 - - .", 7}},
-                   "k.h.k.h.k.h.k.h.k.h.S...", 208);
+    return arrange(
+        3.0,
+        {{marimba(), "C5 E5 G5 E5 F5 A5 C6 A5 G5 B5 D6 B5 C6 . G5 . E5 . C5+E5+G5 - - - . .", 7},
+         {bass(), "C3 . . . F2 . . . G2 . . . C3 . . . G2 . . . C3 - - .", 7}},
+        "k.h.k.h.k.h.k.h.k.h.S...", 208);
 }
 
 // ---------------------------------------------------------------- libraries

@@ -53,9 +53,13 @@ double oscillatorBl(Wave wave, double phase, double dt) {
 
 }  // namespace
 
-float oscillator(Wave wave, double phase) { return float(oscillatorBl(wave, phase, 0.0)); }
+float oscillator(Wave wave, double phase) {
+    return float(oscillatorBl(wave, phase, 0.0));
+}
 
-double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiToHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 int noteNumber(std::string_view name) {
     static const int base[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
@@ -63,16 +67,22 @@ int noteNumber(std::string_view name) {
         throw std::runtime_error("bad note name: " + std::string(name));
     int n = base[name[0] - 'A'];
     size_t i = 1;
-    if (name[i] == '#') n += 1, ++i;
-    else if (name[i] == 'b') n -= 1, ++i;
+    if (name[i] == '#')
+        n += 1, ++i;
+    else if (name[i] == 'b')
+        n -= 1, ++i;
     if (i >= name.size()) throw std::runtime_error("note without octave: " + std::string(name));
     int octave = name[i] - '0';
     return 12 * (octave + 1) + n;
 }
 
-int samples(double seconds) { return int(std::lround(seconds * kRate)); }
+int samples(double seconds) {
+    return int(std::lround(seconds * kRate));
+}
 
-Buffer silence(double seconds) { return Buffer(size_t(samples(seconds)), 0.0f); }
+Buffer silence(double seconds) {
+    return Buffer(size_t(samples(seconds)), 0.0f);
+}
 
 void mixInto(Buffer& dst, const Buffer& src, double atSeconds, float gain) {
     size_t at = size_t(samples(atSeconds));
@@ -191,7 +201,8 @@ Buffer clap(Rng& rng, float gain) {
     // A clap is several hands a few milliseconds apart.
     for (int k = 0; k < 3; ++k) mixInto(out, noiseBurst(rng, 0.015, 120, gain), k * 0.011);
     mixInto(out, noiseBurst(rng, 0.18, 22, gain * 0.7f), 0.033);
-    bandPass(out, [](double) { return 1300.0; }, 1.2);
+    bandPass(
+        out, [](double) { return 1300.0; }, 1.2);
     return out;
 }
 
@@ -269,8 +280,9 @@ Buffer arrange(double seconds, const std::vector<Part>& parts, std::string_view 
     for (const Part& part : parts) {
         auto t = tokens(part.steps);
         if (t.size() != steps)
-            throw std::runtime_error("part has " + std::to_string(t.size()) + " steps, drums have " +
-                                     std::to_string(steps) + ": " + part.steps);
+            throw std::runtime_error("part has " + std::to_string(t.size()) +
+                                     " steps, drums have " + std::to_string(steps) + ": " +
+                                     part.steps);
         for (size_t i = 0; i < t.size(); ++i) {
             if (t[i] == "-" || t[i] == ".") continue;
             size_t len = 1;
@@ -284,11 +296,21 @@ Buffer arrange(double seconds, const std::vector<Part>& parts, std::string_view 
     for (size_t i = 0; i < steps; ++i) {
         double at = i * step;
         switch (drumSteps[i]) {
-            case 'k': mixInto(out, kick(0.9f), at); break;
-            case 's': mixInto(out, snare(rng, 0.5f), at); break;
-            case 'h': mixInto(out, hihat(rng, 0.25f, false), at); break;
-            case 'o': mixInto(out, hihat(rng, 0.2f, true), at); break;
-            case 'c': mixInto(out, clap(rng, 0.7f), at); break;
+            case 'k':
+                mixInto(out, kick(0.9f), at);
+                break;
+            case 's':
+                mixInto(out, snare(rng, 0.5f), at);
+                break;
+            case 'h':
+                mixInto(out, hihat(rng, 0.25f, false), at);
+                break;
+            case 'o':
+                mixInto(out, hihat(rng, 0.2f, true), at);
+                break;
+            case 'c':
+                mixInto(out, clap(rng, 0.7f), at);
+                break;
             case 'x':
                 mixInto(out, kick(0.9f), at);
                 mixInto(out, hihat(rng, 0.25f, false), at);
@@ -301,8 +323,10 @@ Buffer arrange(double seconds, const std::vector<Part>& parts, std::string_view 
                 mixInto(out, kick(0.9f), at);
                 mixInto(out, snare(rng, 0.5f), at);
                 break;
-            case '.': break;
-            default: throw std::runtime_error(std::string("unknown drum: ") + drumSteps[i]);
+            case '.':
+                break;
+            default:
+                throw std::runtime_error(std::string("unknown drum: ") + drumSteps[i]);
         }
     }
     // Tails ringing past the end are cut; the fade avoids a click at the cut.

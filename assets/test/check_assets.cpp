@@ -1,0 +1,415 @@
+// Opens every resource library the build produced and checks it against
+// what the game looks up: names, picture sizes, sound format and lengths, and
+// the spots on the pictures where the game draws text or widgets.
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QResource>
+#include <QSet>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+QStringList numbered(const QString& prefix, int count) {
+    QStringList names;
+    for (int i = 1; i <= count; ++i) names << prefix + QString::number(i);
+    return names;
+}
+
+struct Sound {
+    int rate = 0, channels = 0, bits = 0, format = 0;
+    QByteArray data;  // PCM samples
+    double seconds() const { return data.size() / 2.0 / 22050.0; }
+};
+
+// Minimal RIFF reader; walks the chunks so extra chunks before "data" are fine.
+bool parseWav(const QByteArray& bytes, Sound& out) {
+    auto u32 = [&](qsizetype at) {
+        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+               quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+    };
+    auto u16 = [&](qsizetype at) {
+        return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8;
+    };
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return false;
+    qsizetype at = 12;
+    bool haveFormat = false;
+    while (at + 8 <= bytes.size()) {
+        QByteArray id = bytes.mid(at, 4);
+        qsizetype size = u32(at + 4);
+        qsizetype body = at + 8;
+        if (id == "fmt " && body + 16 <= bytes.size()) {
+            out.format = u16(body);
+            out.channels = u16(body + 2);
+            out.rate = int(u32(body + 4));
+            out.bits = u16(body + 14);
+            haveFormat = true;
+        } else if (id == "data") {
+            if (body + size > bytes.size()) return false;
+            out.data = bytes.mid(body, size);
+            return haveFormat;
+        }
+        at = body + size + (size & 1);
+    }
+    return false;
+}
+
+int peak(const QByteArray& pcm) {
+    int m = 0;
+    for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
+        m = std::max(m, std::abs(int(qint16(quint8(pcm[i]) | quint8(pcm[i + 1]) << 8))));
+    return m;
+}
+
+double meanLuma(const QImage& img, const QRect& r) {
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) sum += qGray(img.pixel(x, y));
+    return sum / (r.width() * r.height());
+}
+
+int alphaAt(const QImage& img, QPointF p) {
+    return qAlpha(img.pixel(p.toPoint()));
+}
+
+}  // namespace
+
+class CheckAssets : public QObject {
+    Q_OBJECT
+
+    QDir dir_;
+    QStringList registered_;
+
+    // Maps a library under its own root so names of different libraries cannot clash.
+    QString root(const QString& file) {
+        QString r = "/lib/" + QString(file).replace('.', '_');
+        if (!registered_.contains(file)) {
+            if (!QResource::registerResource(dir_.filePath(file), r)) return {};
+            registered_ << file;
+        }
+        return ":" + r + "/";
+    }
+
+    QImage pic(const QString& name) {
+        return QImage(root("Zwiebeltanz.rcc") + "pics/" + name + ".png");
+    }
+
+    static QMap<QString, QStringList> expectedLibraries() {
+        QStringList pics = {"board.png",     "bottle.png",    "slotframe.png",  "planks.png",
+                            "dropout.png",   "trophy.png",    "merketauf.png",  "gewonnen.png",
+                            "verloren.png",  "highscore.png", "card_blank.png", "bat.png",
+                            "batkiller.png", "coins.png",     "coin_back.png",  "dice_bg.png"};
+        for (int i = 1; i <= 9; ++i) pics << QString("coin%1.png").arg(i);
+        for (int i = 1; i <= 6; ++i) pics << QString("die%1.png").arg(i);
+        QStringList game;
+        for (const QString& p : pics) game << "pics/" + p;
+        for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                              "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf",
+                              "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"})
+            game << QString("fonts/") + f;
+        return {
+            {"Zwiebeltanz.rcc", game},
+            {"Events.dll", numbered("ev", 18)},
+            {"JINGLES.DLL", numbered("d", 10)},
+            {"SFX.DLL",
+             {"Repay", "Bat_Hallo", "Bat_Hit", "Bat_Verpennt", "C_move", "C_21", "C_Zuviel",
+              "FW_Wuerfeln", "FW_Sechs", "FW_Eins"}},
+            {"MMRES002.DLL", {"Score"}},
+            {"MMRES003.DLL", {"Sieg", "Ausscheiden"}},
+            {"Narrations.DLL", {"Bat", "Coins", "DB", "Wuerfel", "Gesang", "Muelli", "Rudizez"}},
+            {"OLGA07.DLL", numbered("Hallo", 10)},
+            {"OLGA06.DLL", numbered("Gewonnen", 20) << "Dochnicht"},
+            {"OLGA15.DLL", numbered("Verloren", 20)},
+            {"Olga01.dll", numbered("Aussetzen", 10)},
+            {"Olga03.dll", numbered("Extradreh", 10)},
+            {"Olga04.dll", numbered("Extrapunkte", 10)},
+            {"Olga08.dll", numbered("kl_ab", 10)},
+            {"Olga09.dll", numbered("kl_zur", 10)},
+            {"Olga10.dll", numbered("pas", 10)},
+            {"Olga11.dll", numbered("pvs", 10)},
+            {"Olga12.dll", numbered("pweg", 10)},
+            {"Olga13.dll", numbered("Sinnlos", 10)},
+            {"Olga14.dll", numbered("Sonderspiel", 10)},
+        };
+    }
+
+    // Every file below the root, with paths relative to it.
+    static QStringList entries(const QString& base, const QString& sub = {}) {
+        QStringList out;
+        QDir d(base + sub);
+        for (const QString& f : d.entryList(QDir::Files)) out << sub + f;
+        for (const QString& s : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            out << entries(base, sub + s + "/");
+        return out;
+    }
+
+  private slots:
+    void initTestCase() {
+        QByteArray env = qgetenv("ZW_ASSET_DIR");
+        QVERIFY2(!env.isEmpty(), "ZW_ASSET_DIR must name the folder with the libraries");
+        dir_ = QDir(QString::fromLocal8Bit(env));
+    }
+
+    void libraryHoldsExactlyItsResources_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("names");
+        const auto libs = expectedLibraries();
+        for (auto it = libs.begin(); it != libs.end(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+    }
+    void libraryHoldsExactlyItsResources() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, names);
+        QString base = root(file);
+        QVERIFY2(!base.isEmpty(), qPrintable("cannot open " + dir_.filePath(file)));
+        QStringList found = entries(base);
+        found.sort();
+        names.sort();
+        QCOMPARE(found, names);
+        for (const QString& n : names) {
+            QFile f(base + n);
+            QVERIFY2(f.open(QIODevice::ReadOnly) && f.size() > 0, qPrintable(n + " is empty"));
+        }
+    }
+
+    void soundsArePlayablePcm_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<double>("minSeconds");
+        const auto libs = expectedLibraries();
+        for (auto it = libs.begin(); it != libs.end(); ++it) {
+            if (it.key() == "Zwiebeltanz.rcc" || it.key() == "Events.dll") continue;
+            // Spoken rules take a while; everything else just has to be audible.
+            double min = it.key() == "Narrations.DLL" ? 8.0 : 0.2;
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value() << min;
+        }
+    }
+    void soundsArePlayablePcm() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, names);
+        QFETCH(double, minSeconds);
+        QSet<QByteArray> seen;
+        for (const QString& n : names) {
+            QFile f(root(file) + n);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            Sound s;
+            QVERIFY2(parseWav(f.readAll(), s), qPrintable(n + " is no WAV file"));
+            QCOMPARE(s.format, 1);
+            QCOMPARE(s.channels, 1);
+            QCOMPARE(s.rate, 22050);
+            QCOMPARE(s.bits, 16);
+            QVERIFY2(s.seconds() >= minSeconds, qPrintable(n + " is too short"));
+            int p = peak(s.data);
+            QVERIFY2(p > 3000, qPrintable(n + " is (nearly) silent"));
+            QVERIFY2(p < 32767, qPrintable(n + " clips"));
+            // Each resource is its own tune or line; a copy means a wrong table entry.
+            QByteArray hash = QCryptographicHash::hash(s.data, QCryptographicHash::Sha1);
+            QVERIFY2(!seen.contains(hash), qPrintable(n + " duplicates another resource"));
+            seen.insert(hash);
+        }
+    }
+
+    void soundLengths_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        // Jingles last exactly one spin of the bottle.
+        const double spins[10] = {3.2, 3.6, 3.6, 3.6, 3.6, 4.0, 3.6, 4.4, 4.0, 4.4};
+        for (int i = 0; i < 10; ++i) {
+            QString n = QString("d%1").arg(i + 1);
+            QTest::newRow(qPrintable(n))
+                << "JINGLES.DLL" << n << spins[i] - 0.05 << spins[i] + 0.05;
+        }
+        QTest::newRow("C_21") << "SFX.DLL"
+                              << "C_21" << 0.3 << 1.0;
+        QTest::newRow("C_Zuviel") << "SFX.DLL"
+                                  << "C_Zuviel" << 0.3 << 0.92;
+        QTest::newRow("FW_Wuerfeln") << "SFX.DLL"
+                                     << "FW_Wuerfeln" << 1.2 << 1.6;
+        QTest::newRow("Sieg") << "MMRES003.DLL"
+                              << "Sieg" << 3.5 << 4.5;
+        QTest::newRow("Ausscheiden") << "MMRES003.DLL"
+                                     << "Ausscheiden" << 2.5 << 3.5;
+        QTest::newRow("Score") << "MMRES002.DLL"
+                               << "Score" << 2.5 << 3.5;
+    }
+    void soundLengths() {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFile f(root(file) + name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Sound s;
+        QVERIFY(parseWav(f.readAll(), s));
+        QVERIFY2(s.seconds() >= from && s.seconds() <= to,
+                 qPrintable(QString("%1 lasts %2 s").arg(name).arg(s.seconds())));
+    }
+
+    void pictureSizes_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        const QList<std::pair<const char*, QSize>> game = {
+            {"board", {700, 525}},     {"bottle", {1600, 200}},    {"slotframe", {249, 409}},
+            {"planks", {256, 256}},    {"dropout", {401, 280}},    {"trophy", {450, 337}},
+            {"merketauf", {381, 194}}, {"gewonnen", {300, 75}},    {"verloren", {300, 75}},
+            {"highscore", {449, 351}}, {"card_blank", {250, 300}}, {"bat", {70, 70}},
+            {"batkiller", {640, 480}}, {"coins", {600, 450}},      {"coin_back", {60, 60}},
+            {"dice_bg", {400, 300}}};
+        for (auto [name, size] : game)
+            QTest::newRow(name) << "Zwiebeltanz.rcc" << QString("pics/%1.png").arg(name) << size;
+        for (int i = 1; i <= 9; ++i)
+            QTest::newRow(qPrintable(QString("coin%1").arg(i)))
+                << "Zwiebeltanz.rcc" << QString("pics/coin%1.png").arg(i) << QSize(60, 60);
+        for (int i = 1; i <= 6; ++i)
+            QTest::newRow(qPrintable(QString("die%1").arg(i)))
+                << "Zwiebeltanz.rcc" << QString("pics/die%1.png").arg(i) << QSize(31, 31);
+        for (int i = 1; i <= 18; ++i)
+            QTest::newRow(qPrintable(QString("ev%1").arg(i)))
+                << "Events.dll" << QString("ev%1").arg(i) << QSize(250, 300);
+    }
+    void pictureSizes() {
+        QFETCH(QString, file);
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QImage img(root(file) + path);
+        QVERIFY2(!img.isNull(), qPrintable(path + " is no readable PNG"));
+        QCOMPARE(img.size(), size);
+    }
+
+    void fontsLoad() {
+        for (const QString& f : QDir(root("Zwiebeltanz.rcc") + "fonts").entryList()) {
+            QFile file(root("Zwiebeltanz.rcc") + "fonts/" + f);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0, qPrintable(f));
+        }
+    }
+
+    // Where the game draws its own text or buttons, the picture must stay dark.
+    void textSpotsAreDark_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<double>("maxLuma");
+        QTest::newRow("dropout name") << "dropout" << QRect(128, 64, 265, 32) << 10.0;
+        QTest::newRow("dropout text") << "dropout" << QRect(152, 112, 238, 96) << 10.0;
+        QTest::newRow("dropout button") << "dropout" << QRect(216, 240, 90, 30) << 10.0;
+        QTest::newRow("trophy plate") << "trophy" << QRect(144, 296, 161, 22) << 40.0;
+        QTest::newRow("merketauf button") << "merketauf" << QRect(126, 160, 129, 25) << 10.0;
+        QTest::newRow("batkiller counters") << "batkiller" << QRect(294, 352, 47, 94) << 40.0;
+        QTest::newRow("batkiller label") << "batkiller" << QRect(24, 464, 593, 13) << 60.0;
+        QTest::newRow("gewonnen corner") << "gewonnen" << QRect(0, 0, 4, 4) << 10.0;
+        for (int n = 0; n < 4; ++n) {
+            int dy = 80 * n;
+            // Slot frame: name label plus points counter, and the clothing counter.
+            QTest::newRow(qPrintable(QString("slot %1 left").arg(n + 1)))
+                << "slotframe" << QRect(32, 48 + dy, 121, 54) << 30.0;
+            QTest::newRow(qPrintable(QString("slot %1 right").arg(n + 1)))
+                << "slotframe" << QRect(176, 48 + dy, 43, 64) << 30.0;
+        }
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(qPrintable(QString("highscore row %1").arg(i + 1)))
+                << "highscore" << QRect(104, 106 + 36 * i, 252, 21) << 40.0;
+    }
+    void textSpotsAreDark() {
+        QFETCH(QString, picture);
+        QFETCH(QRect, area);
+        QFETCH(double, maxLuma);
+        QImage img = pic(picture);
+        QVERIFY(!img.isNull());
+        double luma = meanLuma(img, area);
+        QVERIFY2(luma <= maxLuma, qPrintable(QString("mean brightness %1").arg(luma)));
+    }
+
+    // Star k lies k*45 degrees clockwise from the top of the ring round the bottle.
+    void boardStarsInOrder() {
+        QImage board = pic("board");
+        // Typical shades of the eight star colours, clockwise from the top.
+        const QList<QColor> colours = {QColor(0x30, 0xc0, 0x40), QColor(0x50, 0x50, 0x50),
+                                       QColor(0xe0, 0x20, 0x20), QColor(0xe0, 0x30, 0xc0),
+                                       QColor(0xf0, 0xf0, 0xf0), QColor(0xff, 0xd8, 0x20),
+                                       QColor(0x20, 0x50, 0xe0), QColor(0x70, 0xc8, 0xff)};
+        for (int k = 0; k < 8; ++k) {
+            double a = qDegreesToRadians(k * 45.0);
+            QPoint c(qRound(220 + 158 * std::sin(a)), qRound(308 - 158 * std::cos(a)));
+            QColor got = board.pixelColor(c + QPoint(-3, -3));
+            int best = 0;
+            double bestDistance = 1e9;
+            for (int i = 0; i < colours.size(); ++i) {
+                double d =
+                    std::hypot(got.redF() - colours[i].redF(), got.greenF() - colours[i].greenF(),
+                               got.blueF() - colours[i].blueF());
+                if (d < bestDistance) bestDistance = d, best = i;
+            }
+            QVERIFY2(
+                best == k,
+                qPrintable(
+                    QString("star %1 looks like colour %2 (%3)").arg(k).arg(best).arg(got.name())));
+        }
+    }
+
+    // Frame k: the narrow neck points k*45 degrees clockwise from up, the wide body opposite.
+    void bottleFramesTurnClockwise() {
+        QImage strip = pic("bottle");
+        QCOMPARE(alphaAt(strip, {0, 0}), 0);
+        for (int k = 0; k < 8; ++k) {
+            double a = qDegreesToRadians(k * 45.0);
+            QPointF up(std::sin(a), -std::cos(a)), side(std::cos(a), std::sin(a));
+            QPointF c(k * 200 + 100, 100);
+            QPointF neck = c + up * 70, foot = c - up * 70;
+            QString frame = QString("frame %1").arg(k);
+            QVERIFY2(alphaAt(strip, neck) > 200, qPrintable(frame + ": no neck"));
+            QVERIFY2(alphaAt(strip, neck + side * 22) < 40, qPrintable(frame + ": neck too wide"));
+            QVERIFY2(alphaAt(strip, foot + side * 22) > 200, qPrintable(frame + ": no body"));
+            QVERIFY2(alphaAt(strip, foot - side * 22) > 200, qPrintable(frame + ": no body"));
+        }
+    }
+
+    void dieShowsItsPips() {
+        for (int n = 1; n <= 6; ++n) {
+            QImage die = pic(QString("die%1").arg(n));
+            // Count dark blobs with a flood fill.
+            QVector<bool> done(die.width() * die.height(), false);
+            int blobs = 0;
+            for (int y = 0; y < die.height(); ++y)
+                for (int x = 0; x < die.width(); ++x) {
+                    auto dark = [&](int px, int py) {
+                        QRgb c = die.pixel(px, py);
+                        return qAlpha(c) > 200 && qGray(c) < 80;
+                    };
+                    if (done[y * die.width() + x] || !dark(x, y)) continue;
+                    ++blobs;
+                    QList<QPoint> todo{{x, y}};
+                    while (!todo.isEmpty()) {
+                        QPoint p = todo.takeLast();
+                        if (!die.rect().contains(p) || done[p.y() * die.width() + p.x()] ||
+                            !dark(p.x(), p.y()))
+                            continue;
+                        done[p.y() * die.width() + p.x()] = true;
+                        todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1)
+                             << p - QPoint(0, 1);
+                    }
+                }
+            QCOMPARE(blobs, n);
+        }
+    }
+
+    void coinsAndBatHaveTransparentCorners() {
+        QStringList names = {"bat", "coin_back", "die1"};
+        for (int i = 1; i <= 9; ++i) names << QString("coin%1").arg(i);
+        for (const QString& n : names) {
+            QImage img = pic(n);
+            for (QPoint corner :
+                 {QPoint(0, 0), QPoint(img.width() - 1, 0), QPoint(0, img.height() - 1)})
+                QVERIFY2(alphaAt(img, corner) == 0, qPrintable(n));
+        }
+    }
+};
+
+QTEST_MAIN(CheckAssets)
+#include "check_assets.moc"
