@@ -22,12 +22,8 @@ TForm7::TForm7(QWidget* parent, Confirm confirm)
               QRect(8, 32, 330, 39), {.pixels = 11, .family = QStringLiteral("MS Sans Serif")},
               Qt::white);
 
-    const QString boxStyle = QStringLiteral(
-        "QCheckBox { color: white; background: transparent; }"
-        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid white;"
-        " background: rgba(0,0,0,60); }"
-        "QCheckBox::indicator:checked { background: white; image: none;"
-        " border: 3px solid rgba(0,0,0,140); }");
+    // The platform's own check glyph on a flat white box reads best on the dark planks.
+    const QString boxStyle = QStringLiteral("QCheckBox { color: white; background: transparent; }");
     const QString editStyle = QStringLiteral(
         "QLineEdit { color: yellow; background: rgba(0,0,0,90); border: 2px inset #5a3a1a; }");
     QWidget* previous = nullptr;
