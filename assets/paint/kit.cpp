@@ -168,6 +168,18 @@ QImage velvet(int w, int h, QColor base, uint32_t seed) {
     return img;
 }
 
+QImage baize(int w, int h, QColor base, uint32_t seed) {
+    QImage img = canvas(w, h);
+    Noise mottle(seed), fibres(seed + 1, 4096, 4096);
+    Rng rng(seed);
+    fillPixels(img, [&](int x, int y) {
+        double m = mottle.fractal(x / 90.0, y / 90.0, 3);
+        double f = fibres.fractal(x / 1.5, y / 1.5, 2);
+        return shade(base, 0.9 + 0.12 * m + 0.16 * (f - 0.5) + 0.05 * rng.bipolar());
+    });
+    return img;
+}
+
 QImage brushedMetal(int w, int h, QColor base, uint32_t seed) {
     QImage img = canvas(w, h);
     Noise streak(seed, 4, 4096);

@@ -60,6 +60,8 @@ struct WoodStyle {
 // Wood grain with plank joints; tiles seamlessly when the size is a multiple of 128.
 QImage wood(int w, int h, const WoodStyle& style);
 QImage velvet(int w, int h, QColor base, uint32_t seed);
+// Card-table felt: even and finely grained, unlike the cloudy velvet.
+QImage baize(int w, int h, QColor base, uint32_t seed);
 QImage brushedMetal(int w, int h, QColor base, uint32_t seed);
 
 // Soft, blurred copy of a shape for drop shadows and glows.

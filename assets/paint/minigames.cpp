@@ -251,7 +251,7 @@ QImage paintCoinTable() {
     p.setBrush(rim);
     p.drawPath(table);
     // Red felt with a soft lamp light in the middle.
-    QImage felt = velvet(340, 340, QColor(0xb0, 0x10, 0x1c), 72);
+    QImage felt = baize(340, 340, QColor(0xb0, 0x10, 0x1c), 72);
     QPainterPath feltArea;
     feltArea.addEllipse(centre, 170, 170);
     p.save();
@@ -269,18 +269,29 @@ QImage paintCoinTable() {
     p.setPen(QPen(QColor(0x20, 0x08, 0x00, 200), 2));
     p.drawEllipse(centre, 170, 170);
 
-    // "COINS" arched over the top left, one letter at a time along a circle.
+    // "COINS" arched over the top left: letters sit along a circle, spaced by
+    // their own widths so the narrow I does not leave gaps.
     const QString name = "COINS";
     const QPointF arc(170, 262);
-    const qreal radius = 196, spread = 56;
-    QFont f = font(kSerif, 54, true);
-    for (int i = 0; i < name.size(); ++i) {
-        qreal angle = -spread / 2 + spread * i / (name.size() - 1);
+    const qreal radius = 196, tracking = 6;
+    QFont f = font(kSerif, 56, true);
+    QList<QPainterPath> letters;
+    qreal total = 0;
+    for (QChar ch : name) {
+        QPainterPath letter = textPath(ch, f, {0, 0});
+        letters << letter;
+        total += letter.boundingRect().width() + tracking;
+    }
+    total -= tracking;
+    qreal along = -total / 2;
+    for (QPainterPath letter : letters) {
+        qreal w = letter.boundingRect().width();
+        qreal angle = qRadiansToDegrees((along + w / 2) / radius);
+        along += w + tracking;
         p.save();
         p.translate(arc);
         p.rotate(angle);
         p.translate(0, -radius);
-        QPainterPath letter = textPath(name.mid(i, 1), f, {0, 0});
         letter.translate(-letter.boundingRect().center().x(), 0);
         QRectF ink = letter.boundingRect();
         QLinearGradient gold(ink.topLeft(), ink.bottomLeft());

@@ -85,8 +85,6 @@ void drawCaughtFigure(QPainter& p) {
     fillOutlined(p, torso, kSkin);
     p.setPen(QPen(kSkinDark, 1.5));
     p.drawArc(QRectF(55, 170, 6, 5), 0, -180 * 16);
-    p.drawArc(QRectF(44, 140, 12, 8), 200 * 16, 140 * 16);
-    p.drawArc(QRectF(62, 140, 12, 8), 200 * 16, 140 * 16);
 
     // Boxer shorts with hearts.
     QPainterPath shorts;
@@ -429,6 +427,12 @@ QImage paintHighscore() {
     p.setBrush(QColor(0xf0, 0xe8, 0xff));
     p.drawPath(centredText(QString::fromUtf8("Die besten Fünf"), font(kSerif, 19, true, true),
                            QRectF(0, 62, 449, 22)));
+
+    // A party popper beside the table, where the game draws nothing.
+    drawEmoji(p, QString::fromUtf8("🎉"), QRectF(372, 150, 62, 62));
+    drawConfetti(p, QRectF(368, 96, 72, 190), 40, 52, {QRectF(372, 150, 62, 62)});
+    drawSparkle(p, QPointF(392, 124), 7, QColor(255, 250, 220));
+    drawSparkle(p, QPointF(420, 246), 6, QColor(255, 250, 220));
 
     // Gold, silver and bronze medals for the podium, plain discs below.
     const QColor medals[5] = {QColor(0xff, 0xc8, 0x20), QColor(0xc8, 0xcc, 0xd4),
