@@ -81,6 +81,9 @@ struct GameState {
     bool IntroPending = false;
     std::int32_t PartnerSlot = 0;
     std::int32_t PartnerResult = 0;
+    // How often a bat has come back in Daz-Udivar since the program started. It outlives the
+    // windows because the pace of a new game follows it; new games and saved games leave it be.
+    std::int32_t BatAppearances = 0;
 
     static QString defaultName(int slot) { return QStringLiteral("Spieler %1").arg(slot); }
 

@@ -1,36 +1,56 @@
 #include "WindowTables.h"
 
+#include "Ausgeschieden.h"
+#include "Narr.h"
+#include "Status.h"
+#include "Winner.h"
+#include "persist/Highscore.h"
+
+#include "games/BatKiller.h"
+#include "games/Coins.h"
+#include "games/Ereignisse.h"
+#include "games/FieseWuerfel.h"
+
 namespace zw {
 
 WindowFactory fieldWindow(int field) {
     // Index 0 is field 1 (the top star), clockwise to field 8, the event card.
     static const WindowFactory kFields[8] = {
-        nullptr,  // 1 Daz-Udivar
-        nullptr,  // 2 Coins
+        makeBatKiller,  // 1 Daz-Udivar
+        makeCoins,  // 2 Coins
         nullptr,  // 3 Ridozazovi's Rache
-        nullptr,  // 4 Dezov Oziroz
+        makeFieseWuerfel,  // 4 Dezov Oziroz
         nullptr,  // 5 Olga's Gesangsstunde
         nullptr,  // 6 Rozid
         nullptr,  // 7 Rudizezs Corner
-        nullptr,  // 8 event card
+        makeEreignisse,  // 8 event card
     };
     return field >= 1 && field <= 8 ? kFields[field - 1] : nullptr;
 }
 
+namespace {
+template <class Window>
+std::unique_ptr<QDialog> make(Services& services, QWidget* parent) {
+    return std::make_unique<Window>(services, parent);
+}
+}  // namespace
+
 WindowFactory boardWindow(BoardWindow window) {
     switch (window) {
         case BoardWindow::ProgramInfo: return nullptr;
-        case BoardWindow::Intro: return nullptr;
-        case BoardWindow::Outcome: return nullptr;
-        case BoardWindow::Winner: return nullptr;
+        case BoardWindow::Intro: return make<TForm19>;
+        case BoardWindow::Outcome: return make<TForm20>;
+        case BoardWindow::Winner: return make<TForm21>;
         case BoardWindow::Partner: return nullptr;
         case BoardWindow::Result: return nullptr;
-        case BoardWindow::Highscore: return nullptr;
+        case BoardWindow::Highscore: return make<TForm18>;
         case BoardWindow::NewGame: return nullptr;
     }
     return nullptr;
 }
 
-std::unique_ptr<QDialog> makeDropOutWindow(Services&, int, QWidget*) { return nullptr; }
+std::unique_ptr<QDialog> makeDropOutWindow(Services& services, int slot, QWidget* parent) {
+    return std::make_unique<TForm12>(services, slot, parent);
+}
 
 }  // namespace zw

@@ -1,0 +1,48 @@
+#include "Ereignisse.h"
+
+namespace zw {
+
+namespace {
+const QString kCardName = QStringLiteral("Ereigniskarte");
+constexpr QSize kCardSize(250, 300);
+}  // namespace
+
+TForm8::TForm8(Services& services, QWidget* parent)
+    : GameDialog(parent, kCardName, kCardSize, Centre::Screen),
+      rules_(services.state, services.options, services.random, services.shelf,
+             [parent](const QString& text) { Boxes::message(parent, text); }) {
+    setObjectName(QStringLiteral("TForm8"));
+    // The card is the whole window: no frame and no caption bar.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAccessibleName(kCardName);
+
+    Image1 = new PictureBox(QStringLiteral("Image1"), QRect(QPoint(0, 0), kCardSize), this);
+    Image1->setPixmap(gamePicture(QStringLiteral("card_blank.png")));
+    Image1->makeClickable(kCardName);
+    connect(Image1, &PictureBox::clicked, this, &TForm8::Image1Click);
+}
+
+void TForm8::resizeEvent(QResizeEvent* event) {
+    GameDialog::resizeEvent(event);
+    // Qt settles a hidden window's size right before showing it: the card is drawn then, and
+    // the game state is complete before the player sees anything.
+    if (rules_.FormCanResize()) ShowCards();
+}
+
+void TForm8::ShowCards() {
+    const std::optional<QByteArray>& picture = rules_.picture();
+    if (!picture) return;  // "Events.dll" did not open: the blank card stays
+    QPixmap card;
+    card.loadFromData(*picture);
+    Image1->setPixmap(card);
+}
+
+void TForm8::Image1Click() {
+    finish();
+}
+
+std::unique_ptr<QDialog> makeEreignisse(Services& services, QWidget* parent) {
+    return std::make_unique<TForm8>(services, parent);
+}
+
+}  // namespace zw

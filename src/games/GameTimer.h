@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zw {
+
+// A window's repeating timer as the rules command it. start() always begins a full interval,
+// also when the timer is already running; the window forwards each tick to the rules.
+class GameTimer {
+  public:
+    virtual ~GameTimer() = default;
+    virtual void start(int ms) = 0;
+    virtual void stop() = 0;
+};
+
+}  // namespace zw
