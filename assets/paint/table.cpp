@@ -244,7 +244,8 @@ QImage paintSlotFrame() {
             p.drawLine(QPointF(30, y + 1.5), QPointF(228, y + 1.5));
         }
     }
-    for (QPointF c : {QPointF(14, 14), QPointF(235, 14), QPointF(14, 395), QPointF(235, 395)})
+    // Brass screws only at the bottom: the headings fill the top corners.
+    for (QPointF c : {QPointF(14, 395), QPointF(235, 395)})
         drawRivet(p, c, 4, QColor(0xc8, 0x9a, 0x40));
     return img;
 }

@@ -256,7 +256,7 @@ Buffer batHello() {
     mixInto(out, wings, 0);
     const double squeaks[3] = {0.05, 0.22, 0.34};
     for (int i = 0; i < 3; ++i)
-        mixInto(out, sweep(2600 + 200 * i, 4200 + 300 * i, 0.07, Wave::Triangle, 0.4f), squeaks[i]);
+        mixInto(out, sweep(2600 + 200 * i, 4200 + 300 * i, 0.07, Wave::Sine, 0.4f), squeaks[i]);
     fadeOut(out, 0.1);
     normalize(out);
     return out;
