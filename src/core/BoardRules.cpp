@@ -261,11 +261,12 @@ void BoardRules::Minuspunkte(int amount) {
     ShowPoints();
     if (g_.Points[current] >= 0) return;
     screen_.information(debtMessage(g_.PlayerNames[current]));
-    KlamottenWeg();
-    ShowClothes();
-    // A debt costs exactly one item, whatever its size.
+    // A debt costs exactly one item, whatever its size. It is forgiven before the item goes:
+    // should the item end the game, the final settling must not be undone afterwards.
     g_.Points[current] = 0;
     ShowPoints();
+    KlamottenWeg();
+    ShowClothes();
 }
 
 void BoardRules::SharePoints(int amount, int slot) {

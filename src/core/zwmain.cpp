@@ -176,8 +176,11 @@ void TForm1::buildMenu() {
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
     kzk1->setEnabled(false);
 
+    connect(Highscoreanzeigen1, &QAction::triggered, this,
+            [this] { runWindow(BoardWindow::Highscore); });
+
     // Commands whose windows the game does not have yet.
-    for (QAction* a : {Highscoreanzeigen1, Spielstandspeichern1, Spielstandwiederherstellen1,
+    for (QAction* a : {Spielstandspeichern1, Spielstandwiederherstellen1,
                        Profilladen1, Anforderungen1, Prferenzen1, Hilfe2, Programminfo1})
         a->setEnabled(false);
 }

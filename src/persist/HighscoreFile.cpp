@@ -54,20 +54,29 @@ bool HighscoreFile::PrepareHighscoreFile() {
 
 bool HighscoreFile::read(HighscoreTable& table) {
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.read(kHighscoreFileSize);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         prompts_.fileError(QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
                                .arg(QDir::toNativeSeparators(path_), file.errorString()));
         return false;
     }
-    decodeHighscore(file.read(kHighscoreFileSize), table);
+    decodeHighscore(bytes, table);
     return true;
 }
 
 bool HighscoreFile::write(const HighscoreTable& table) {
+    const QByteArray bytes = encodeHighscore(table);
     QSaveFile file(path_);
-    if (file.open(QIODevice::WriteOnly) && file.write(encodeHighscore(table)) == kHighscoreFileSize &&
-        file.commit())
-        return true;
+    // Unbuffered: a short write (a full disk) must show here. Buffered, the flush inside the
+    // commit takes it for success and puts a cut-off table in place of the old one.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    if (written && file.commit()) return true;
     prompts_.fileError(QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: %2")
                            .arg(QDir::toNativeSeparators(path_), file.errorString()));
     return false;

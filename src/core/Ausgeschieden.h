@@ -1,0 +1,23 @@
+#pragma once
+
+#include "PictureWindow.h"
+
+#include <QPushButton>
+
+namespace zw {
+
+// "Aus und vorbei": a player has lost the last clothing item and leaves the game.
+class TForm12 : public PictureWindow {
+    Q_OBJECT
+  public:
+    // slot is the player who dropped out; its name is read now.
+    TForm12(Services& services, int slot, QWidget* parent = nullptr);
+
+    void Button1Click() { stopAndClose(); }
+
+    QLabel* LSpieler;
+    QLabel* Label1;
+    QPushButton* Button1;
+};
+
+}  // namespace zw

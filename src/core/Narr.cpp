@@ -1,0 +1,18 @@
+#include "Narr.h"
+
+namespace zw {
+
+TForm19::TForm19(Services& services, QWidget* parent)
+    : PictureWindow(services, parent, QStringLiteral("Merket auf!"), QSize(381, 194),
+                    QStringLiteral("merketauf.png")) {
+    setObjectName(QStringLiteral("TForm19"));
+    Button1 = new QPushButton(QStringLiteral("Maul halten!!!"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(126, 160, 129, 25);
+    Button1->setFont(gameFont({.family = QStringLiteral("MS Sans Serif")}));
+    connect(Button1, &QPushButton::clicked, this, &TForm19::Button1Click);
+
+    startNarration(services, reportToParent());
+}
+
+}  // namespace zw

@@ -1,0 +1,25 @@
+#include "PictureWindow.h"
+
+namespace zw {
+
+PictureWindow::PictureWindow(Services& services, QWidget* parent, const QString& caption,
+                             QSize client, const QString& picture)
+    : GameDialog(parent, caption, client, Centre::Screen), shelf_(services.shelf) {
+    // Black behind the picture, so the texts still read should the picture be missing.
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    if (!picture.isEmpty()) setBackground(gamePicture(picture));
+}
+
+void PictureWindow::stopAndClose() {
+    shelf_.stopSound();
+    finish();
+}
+
+LibraryReport PictureWindow::reportToParent() const {
+    QWidget* parent = parentWidget();
+    return [parent](const QString& text) { Boxes::message(parent, text); };
+}
+
+}  // namespace zw

@@ -1,0 +1,22 @@
+#include "Winner.h"
+
+namespace zw {
+
+TForm21::TForm21(Services& services, QWidget* parent)
+    : PictureWindow(services, parent, QStringLiteral("Der Sieger steht fest!"), QSize(450, 337),
+                    QStringLiteral("trophy.png")) {
+    setObjectName(QStringLiteral("TForm21"));
+    lsieger = makeLabel(this, QStringLiteral("lsieger"), services.state.WinnerName,
+                        QRect(144, 296, 161, 22), {.pixels = 19, .bold = true}, Qt::white,
+                        Qt::AlignHCenter | Qt::AlignTop);
+    lsieger->setTextFormat(Qt::PlainText);  // a name is never markup
+    SpeedButton1 =
+        makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("JUHU!!!"),
+                       QRect(352, 296, 89, 33), {.pixels = 19, .bold = true}, Qt::yellow);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm21::SpeedButton1Click);
+
+    playWithSoundEffects(services, QStringLiteral("MMRES003.DLL"), QStringLiteral("Sieg"),
+                         reportToParent());
+}
+
+}  // namespace zw

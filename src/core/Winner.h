@@ -1,0 +1,21 @@
+#pragma once
+
+#include "PictureWindow.h"
+
+#include <QPushButton>
+
+namespace zw {
+
+// "Der Sieger steht fest!": the trophy with WinnerName on its plate.
+class TForm21 : public PictureWindow {
+    Q_OBJECT
+  public:
+    explicit TForm21(Services& services, QWidget* parent = nullptr);
+
+    void SpeedButton1Click() { stopAndClose(); }
+
+    QLabel* lsieger;
+    QPushButton* SpeedButton1;
+};
+
+}  // namespace zw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/PictureWindow.h"
+
+#include <QPushButton>
+
+namespace zw {
+
+// "Highscore": the five best final scores as the file holds them.
+class TForm18 : public PictureWindow {
+    Q_OBJECT
+  public:
+    explicit TForm18(Services& services, QWidget* parent = nullptr);
+
+    void SpeedButton1Click() { stopAndClose(); }
+
+    QLabel* n[5];
+    QLabel* p[5];
+    QPushButton* SpeedButton1;
+};
+
+}  // namespace zw

@@ -1,0 +1,288 @@
+// The highscore file: its bytes, entering a final score, damaged files and failed writes.
+
+#include "support/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+// One record as the file holds it, put together byte by byte.
+QByteArray record(const QByteArray& name, qint32 points) {
+    QByteArray bytes(260, '\0');
+    bytes[0] = char(name.size());
+    bytes.replace(1, name.size(), name);
+    const quint32 u = quint32(points);
+    for (int i = 0; i < 4; ++i) bytes[256 + i] = char((u >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+using Places = QList<QPair<QByteArray, qint32>>;
+
+QByteArray records(const Places& places) {
+    QByteArray bytes;
+    for (const auto& [name, points] : places) bytes += record(name, points);
+    return bytes;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A directory with a highscore file in it, and the prompts that answer for the players.
+struct Fixture {
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    HighscoreFile file{dir.path(), prompts};
+    QString path() const { return dir.filePath("Highscore.zwh"); }
+};
+
+const Places kTable = {{"Olga", 1000}, {"Rudi", 800}, {"Zora", 500}, {"Bat", 300}, {"Coin", 100}};
+
+}  // namespace
+
+class HighscoreTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void newFileIsFiveEmptyPlaces();
+    void existingFileIsLeftAlone();
+    void scoreTakesItsPlace_data();
+    void scoreTakesItsPlace();
+    void scoresThatDoNotCountAskNothing_data();
+    void scoresThatDoNotCountAskNothing();
+    void noAsksAgainWithThePlayersName();
+    void cancelProposesThePlayersName();
+    void playersOfOneGameFollowEachOther();
+    void shortAndLongFiles();
+    void namesAreStoredInWindows1252_data();
+    void namesAreStoredInWindows1252();
+    void unreadableFileIsReportedBeforeAnyQuestion();
+    void fileInAMissingDirectoryIsReported();
+    void failedRewriteKeepsTheOldFile();
+};
+
+void HighscoreTest::newFileIsFiveEmptyPlaces() {
+    Fixture f;
+    QVERIFY(f.file.PrepareHighscoreFile());
+    const QByteArray bytes = readAll(f.path());
+    QCOMPARE(bytes.size(), 1300);
+    const QByteArray leer = record("leer", 0);
+    QCOMPARE(bytes, leer + leer + leer + leer + leer);
+
+    HighscoreTable table;
+    table.fill({"x", 99});
+    QVERIFY(f.file.read(table));
+    for (const HighscoreEntry& entry : table) QCOMPARE(entry, (HighscoreEntry{"leer", 0}));
+    QVERIFY(f.prompts.errors.isEmpty());
+}
+
+void HighscoreTest::existingFileIsLeftAlone() {
+    Fixture f;
+    writeAll(f.path(), "not a table");  // not even read
+    QVERIFY(f.file.PrepareHighscoreFile());
+    QCOMPARE(readAll(f.path()), QByteArray("not a table"));
+}
+
+void HighscoreTest::scoreTakesItsPlace_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<Places>("after");
+    QTest::newRow("above all")
+        << 2000
+        << Places{{"Neu", 2000}, {"Olga", 1000}, {"Rudi", 800}, {"Zora", 500}, {"Bat", 300}};
+    QTest::newRow("tie with place 3 goes above it")
+        << 500 << Places{{"Olga", 1000}, {"Rudi", 800}, {"Neu", 500}, {"Zora", 500}, {"Bat", 300}};
+    QTest::newRow("between 4 and 5")
+        << 101 << Places{{"Olga", 1000}, {"Rudi", 800}, {"Zora", 500}, {"Bat", 300}, {"Neu", 101}};
+    QTest::newRow("tie with place 5")
+        << 100 << Places{{"Olga", 1000}, {"Rudi", 800}, {"Zora", 500}, {"Bat", 300}, {"Neu", 100}};
+}
+
+void HighscoreTest::scoreTakesItsPlace() {
+    QFETCH(int, points);
+    QFETCH(Places, after);
+    Fixture f;
+    writeAll(f.path(), records(kTable));
+    f.prompts.typed = {"Neu"};
+    QVERIFY(f.file.EnterHighscore(points, "Spieler 2"));
+    QCOMPARE(f.prompts.proposals, QStringList{"Spieler 2"});
+    QCOMPARE(f.prompts.questions, QStringList{"\"Neu\" übernehmen?"});
+    QCOMPARE(readAll(f.path()), records(after));
+}
+
+void HighscoreTest::scoresThatDoNotCountAskNothing_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: there is no file at all
+    QTest::addColumn<int>("points");
+    const QByteArray leer =
+        records({{"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}});
+    QTest::newRow("0, not even on five empty places") << leer << 0;
+    QTest::newRow("below 0, file not read") << QByteArray() << -300;
+    QTest::newRow("0, file not read") << QByteArray() << 0;
+    QTest::newRow("lower than all five") << records(kTable) << 99;
+}
+
+void HighscoreTest::scoresThatDoNotCountAskNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, points);
+    Fixture f;
+    if (!content.isEmpty()) writeAll(f.path(), content);
+    QVERIFY(f.file.EnterHighscore(points, "Anna"));
+    QVERIFY(f.prompts.proposals.isEmpty());
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY2(f.prompts.errors.isEmpty(), qPrintable(f.prompts.errors.join('\n')));
+    QCOMPARE(readAll(f.path()), content);
+    QCOMPARE(QFile::exists(f.path()), !content.isEmpty());
+}
+
+void HighscoreTest::noAsksAgainWithThePlayersName() {
+    Fixture f;
+    QVERIFY(f.file.PrepareHighscoreFile());
+    f.prompts.typed = {"Hugo", "Anni"};
+    f.prompts.answers = {false, true};
+    QVERIFY(f.file.EnterHighscore(700, "Anna"));
+    QCOMPARE(f.prompts.proposals, (QStringList{"Anna", "Anna"}));  // not "Hugo" again
+    QCOMPARE(f.prompts.questions, (QStringList{"\"Hugo\" übernehmen?", "\"Anni\" übernehmen?"}));
+    QCOMPARE(readAll(f.path()).left(260), record("Anni", 700));
+}
+
+void HighscoreTest::cancelProposesThePlayersName() {
+    Fixture f;
+    QVERIFY(f.file.PrepareHighscoreFile());
+    f.prompts.typed = {QString()};
+    QVERIFY(f.file.EnterHighscore(700, "Anna"));
+    QCOMPARE(f.prompts.questions, QStringList{"\"Anna\" übernehmen?"});
+    QCOMPARE(readAll(f.path()).left(260), record("Anna", 700));
+}
+
+void HighscoreTest::playersOfOneGameFollowEachOther() {
+    // Each entry reads the file again, so the second player meets the first one's entry.
+    Fixture f;
+    QVERIFY(f.file.PrepareHighscoreFile());
+    QVERIFY(f.file.EnterHighscore(300, "Anna"));
+    QVERIFY(f.file.EnterHighscore(300, "Bert"));
+    QVERIFY(f.file.EnterHighscore(900, "Cleo"));
+    QCOMPARE(readAll(f.path()),
+             records({{"Cleo", 900}, {"Bert", 300}, {"Anna", 300}, {"leer", 0}, {"leer", 0}}));
+}
+
+void HighscoreTest::shortAndLongFiles() {
+    Fixture f;
+    // Two whole records and part of a third: only the whole ones count.
+    writeAll(f.path(), records({{"Olga", 900}, {"Rudi", 400}}) + record("Halb", 300).left(100));
+    HighscoreTable table;
+    table[2] = {"vorher", 77};
+    QVERIFY(f.file.read(table));
+    QCOMPARE(table[0], (HighscoreEntry{"Olga", 900}));
+    QCOMPARE(table[1], (HighscoreEntry{"Rudi", 400}));
+    QCOMPARE(table[2], (HighscoreEntry{"vorher", 77}));  // no record fills it
+    QCOMPARE(table[4], (HighscoreEntry{"leer", 0}));
+
+    // Seven records: five are read, and the next entry writes five back.
+    writeAll(f.path(), records(kTable) + records({{"Sechs", 50}, {"Sieben", 40}}));
+    QVERIFY(f.file.read(table));
+    QCOMPARE(table[4], (HighscoreEntry{"Coin", 100}));
+    f.prompts.typed = {"Neu"};
+    QVERIFY(f.file.EnterHighscore(200, "Neu"));
+    QCOMPARE(readAll(f.path()),
+             records({{"Olga", 1000}, {"Rudi", 800}, {"Zora", 500}, {"Bat", 300}, {"Neu", 200}}));
+}
+
+void HighscoreTest::namesAreStoredInWindows1252_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("umlauts and ß")
+        << "Jürgen Groß" << QByteArray("J\xfcrgen Gro\xdf") << "Jürgen Groß";
+    QTest::newRow("euro sign of the code page") << "5€" << QByteArray("5\x80") << "5€";
+    QTest::newRow("outside the code page")
+        << "Zoë 🙂 日本" << QByteArray("Zo\xeb ? ??") << "Zoë ? ??";
+    QTest::newRow("longer than 255 is cut")
+        << QString(300, u'x') << QByteArray(255, 'x') << QString(255, u'x');
+    QTest::newRow("empty") << "" << QByteArray() << "";
+}
+
+void HighscoreTest::namesAreStoredInWindows1252() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, readBack);
+    Fixture f;
+    QVERIFY(f.file.PrepareHighscoreFile());
+    f.prompts.typed = {typed};
+    QVERIFY(f.file.EnterHighscore(500, "Anna"));
+    const QByteArray bytes = readAll(f.path());
+    QCOMPARE(bytes.size(), 1300);
+    QCOMPARE(bytes.left(260), record(stored, 500));
+    QCOMPARE(bytes.mid(260, 260), record("leer", 0));
+    HighscoreTable table;
+    QVERIFY(f.file.read(table));
+    QCOMPARE(table[0].name, readBack);
+}
+
+void HighscoreTest::unreadableFileIsReportedBeforeAnyQuestion() {
+    Fixture f;  // no file: the start-up did not prepare it, or it went away
+    QVERIFY(!f.file.EnterHighscore(500, "Anna"));
+    QVERIFY(f.prompts.proposals.isEmpty());
+    QCOMPARE(f.prompts.errors.size(), 1);
+    QVERIFY2(f.prompts.errors[0].contains(QDir::toNativeSeparators(f.path())),
+             qPrintable(f.prompts.errors[0]));
+    QVERIFY(!QFile::exists(f.path()));
+}
+
+void HighscoreTest::fileInAMissingDirectoryIsReported() {
+    // The program's directory is a plain file here, so nothing can be made in it, not even
+    // by a privileged user.
+    QTemporaryDir dir;
+    const QString notADirectory = dir.filePath("datei");
+    writeAll(notADirectory, "x");
+    ScriptedPrompts prompts;
+    HighscoreFile file(notADirectory, prompts);
+    QVERIFY(!file.PrepareHighscoreFile());
+    QCOMPARE(prompts.errors.size(), 1);
+    QVERIFY(prompts.errors[0].startsWith(
+        QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: ")
+            .arg(QDir::toNativeSeparators(notADirectory + "/Highscore.zwh"))));
+    QCOMPARE(readAll(notADirectory), QByteArray("x"));
+}
+
+void HighscoreTest::failedRewriteKeepsTheOldFile() {
+    Fixture f;
+    writeAll(f.path(), records(kTable));
+    // A limit on the size of written files makes the rewrite fail half way, whoever runs the
+    // test; the old file must come through whole.
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 600;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    f.prompts.typed = {"Neu"};
+    const bool entered = f.file.EnterHighscore(2000, "Neu");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!entered);
+    QCOMPARE(f.prompts.errors.size(), 1);
+    QVERIFY2(f.prompts.errors[0].startsWith(
+                 QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: ")
+                     .arg(QDir::toNativeSeparators(f.path()))),
+             qPrintable(f.prompts.errors[0]));
+    QCOMPARE(readAll(f.path()), records(kTable));
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"Highscore.zwh"});
+}
+
+QTEST_GUILESS_MAIN(HighscoreTest)
+#include "tst_highscore.moc"
