@@ -162,7 +162,7 @@ QImage velvet(int w, int h, QColor base, uint32_t seed) {
         // Pile brushed in slightly different directions catches the light unevenly.
         double sheen = 0.5 + 0.5 * std::sin((x + y * 0.35) / 55.0 + m * 7.0);
         double g = grain.fractal(x / 2.0, y / 2.0, 1) * 0.5 + rng.uniform() * 0.5;
-        double f = 0.72 + 0.38 * m + 0.18 * sheen + 0.12 * (g - 0.5);
+        double f = 0.8 + 0.26 * m + 0.14 * sheen + 0.12 * (g - 0.5);
         return shade(base, f);
     });
     return img;

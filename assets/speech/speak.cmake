@@ -14,8 +14,9 @@ foreach(var TABLE OUT ESPEAK)
     endif()
 endforeach()
 
-# Olga: a German voice with a female variant, a little higher and quicker than
-# the default, so she sounds perky. The rule explanations are slower.
+# Olga: the German voice with a female variant, pitched up so she sounds perky,
+# and a little slower than espeak's default so her jokes land. The rule
+# explanations are slower still.
 set(voice de+f3)
 set(pitch 62)
 set(speed 150)
