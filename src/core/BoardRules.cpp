@@ -174,8 +174,10 @@ void BoardRules::olgaInterventions() {
 void BoardRules::finishPartnerGame() {
     screen_.runWindow(BoardWindow::Result);
     if (g_.GameResult == kGameLost) {
-        KlamottenWeg();
+        // The partner is paid first: should the lost item end the game, the 400 points belong
+        // in the final score that the highscore table gets.
         g_.Points[g_.PartnerSlot] += 400;
+        KlamottenWeg();
     }
     if (g_.GameResult == 400) {
         g_.Points[g_.CurrentPlayer] += 400;

@@ -362,7 +362,7 @@ void RoundDriverTest::partnerGameSettlesBothPlayers() {
     QCOMPARE(rig.transcript.only("window"), (QStringList{"window Partner", "window Result"}));
     QVERIFY(rig.transcript.lines.contains("dropout 1"));
     QVERIFY(!rig.state.InGame[1]);
-    QCOMPARE(rig.state.Points[3], 400);  // the partner is paid after the drop-out
+    QCOMPARE(rig.state.Points[3], 400);  // the partner is paid, the drop-out notwithstanding
     QCOMPARE(rig.state.CurrentPlayer, 2);
 
     rig.onField(7, 400);

@@ -36,6 +36,7 @@ class VictoryTest : public QObject {
     void settlingWithoutSound();
     void eventCardEndsTheGameInOrder();
     void highscoreFileErrorEndsTheGameCleanly();
+    void partnerGameLostWithTheLastItemPaysThePartnerFirst();
 };
 
 void VictoryTest::onlyTheLastOneLeftWins_data() {
@@ -199,6 +200,23 @@ void VictoryTest::highscoreFileErrorEndsTheGameCleanly() {
     QVERIFY(!rig.state.Spinning);
     QCOMPARE(rig.state.CurrentPlayer, 1);
     QCOMPARE(rig.state.Clothes[3], 6);  // the settling was done before
+}
+
+void VictoryTest::partnerGameLostWithTheLastItemPaysThePartnerFirst() {
+    // Slot 1 loses Rudizezs Corner with the last item against slot 2, who wins the game: the
+    // 400 points are part of the winner's final score and of the highscore entry.
+    Rig rig;
+    rig.options.ShortIntros = false;
+    rig.startGame({1, 2});
+    rig.state.Clothes[1] = 1;
+    rig.state.Points[2] = 100;
+    rig.screen.windows[int(BoardWindow::Partner)] = [&] { rig.state.PartnerSlot = 2; };
+    rig.onField(7, kGameLost);
+    rig.spin(6);
+    QVERIFY(!rig.state.GameRunning);
+    QCOMPARE(rig.state.Points[2], 5500);
+    QCOMPARE(rig.transcript.only("highscore").value(1), QStringLiteral("highscore Spieler 2 5500"));
+    QCOMPARE(rig.screen.points, (std::array<int, 4>{-600, 5500, 0, 0}));
 }
 
 QTEST_GUILESS_MAIN(VictoryTest)
