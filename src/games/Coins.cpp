@@ -40,13 +40,14 @@ TForm6::TForm6(Services& services, QWidget* parent)
     smallBold.bold = true;
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("So geht's:"), QRect(352, 0, 58, 13),
               smallBold, Qt::white);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Wer seine Klamotten behalten\r\nwill, sorgt besser dafür, dass "
-                             "\r\ner/sie die Summe von 21 nicht\r\nüberschreitet.\r\nGewonnen hat "
-                             "man diese Run-\r\nde bei einer Summe von min-\r\ndestens 17 oder "
-                             "wenn sieben\r\nMünzen aufgedeckt sind, und\r\nweniger als 21 "
-                             "gezählt wurden."),
-              QRect(352, 16, 147, 117), small, Qt::white);
+    fitWidth(makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Wer seine Klamotten behalten\r\nwill, sorgt besser dafür, dass "
+                       "\r\ner/sie die Summe von 21 nicht\r\nüberschreitet.\r\nGewonnen hat "
+                       "man diese Run-\r\nde bei einer Summe von min-\r\ndestens 17 oder "
+                       "wenn sieben\r\nMünzen aufgedeckt sind, und\r\nweniger als 21 "
+                       "gezählt wurden."),
+        QRect(352, 16, 147, 117), small, Qt::white));
 
     psumme = new QLabel(this);
     psumme->setObjectName(QStringLiteral("psumme"));

@@ -1,5 +1,7 @@
 #include "FieseWuerfel.h"
 
+#include <QGraphicsDropShadowEffect>
+
 namespace zw {
 
 namespace {
@@ -51,18 +53,26 @@ TForm5::TForm5(Services& services, QWidget* parent)
                    yellow);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("So geht's:"), QRect(4, 230, 58, 13),
               smallBold, Qt::white);
-    makeLabel(
+    fitWidth(makeLabel(
         this, QStringLiteral("Label6"),
         QStringLiteral("In drei Spielrunden mit je drei Würfen müssen so viele Sechsen\r\nwie "
                        "möglich in das Gitter verfrachtet werden.\r\nEine Runde kann "
                        "vorzeitig beendet werden. Für jede übrig gebliebene\r\nEins wird "
                        "wieder eine Sechs aus dem Gitter entfernt."),
-        QRect(4, 246, 330, 52), small, Qt::white);
+        QRect(4, 246, 330, 52), small, Qt::white));
 
     SpeedButton1 = makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Würfeln"),
                                   QRect(260, 160, 97, 22), smallBold, Qt::white);
     SpeedButton2 = makeFlatButton(this, QStringLiteral("SpeedButton2"), rules_.endRoundCaption(),
                                   QRect(260, 192, 97, 22), smallBold, QColor(255, 0, 0));
+    // White and red text on the light board read better with a dark edge.
+    for (QPushButton* button : {SpeedButton1, SpeedButton2}) {
+        auto* shadow = new QGraphicsDropShadowEffect(button);
+        shadow->setBlurRadius(3);
+        shadow->setOffset(1, 1);
+        shadow->setColor(QColor(0, 0, 0, 220));
+        button->setGraphicsEffect(shadow);
+    }
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm5::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TForm5::SpeedButton2Click);
 

@@ -17,4 +17,8 @@ void MiniGameDialog::closeWith(int outcome) {
     finish();
 }
 
+void MiniGameDialog::fitWidth(QLabel* label) {
+    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+}
+
 }  // namespace zw

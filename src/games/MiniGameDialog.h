@@ -4,6 +4,8 @@
 #include "core/Services.h"
 #include "media/WindowKit.h"
 
+#include <QLabel>
+
 namespace zw {
 
 // A mini-game window: "SFX.DLL" is opened when the window is made (a failure is reported over
@@ -18,6 +20,9 @@ class MiniGameDialog : public GameDialog {
     GameSounds& sounds() { return sounds_; }
     // Closes the window once; a second call, from an event that slipped in, does nothing.
     void closeWith(int outcome);
+    // The layouts' text widths fit the original font; the bundled substitute runs a little
+    // wider, so a long text gets the width it needs rather than losing its line ends.
+    static void fitWidth(QLabel* label);
 
   private:
     GameState& state_;
