@@ -9,7 +9,6 @@ TForm12::TForm12(Services& services, int slot, QWidget* parent)
     LSpieler = makeLabel(this, QStringLiteral("LSpieler"), services.state.PlayerNames[slot],
                          QRect(128, 64, 265, 32), {.pixels = 27, .bold = true, .italic = true},
                          Qt::red, Qt::AlignHCenter | Qt::AlignTop);
-    LSpieler->setTextFormat(Qt::PlainText);  // a name is never markup
     Label1 = makeLabel(this, QStringLiteral("Label1"),
                        QStringLiteral("Zu viel Striptease ist ungesund.\r\n\r\nFür Sie ist das "
                                       "Spiel vorbei, Sie sind\r\nausgeschieden.\r\nVielleicht "

@@ -9,7 +9,6 @@ TForm21::TForm21(Services& services, QWidget* parent)
     lsieger = makeLabel(this, QStringLiteral("lsieger"), services.state.WinnerName,
                         QRect(144, 296, 161, 22), {.pixels = 19, .bold = true}, Qt::white,
                         Qt::AlignHCenter | Qt::AlignTop);
-    lsieger->setTextFormat(Qt::PlainText);  // a name is never markup
     SpeedButton1 =
         makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("JUHU!!!"),
                        QRect(352, 296, 89, 33), {.pixels = 19, .bold = true}, Qt::yellow);

@@ -43,6 +43,7 @@ QString captionText(QString text) { return text.replace(QStringLiteral("\r\n"), 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                   const FontSpec& font, const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(captionText(text), parent);
+    label->setTextFormat(Qt::PlainText);  // player names are never markup
     label->setObjectName(name);
     label->setGeometry(rect);
     label->setFont(gameFont(font));

@@ -18,7 +18,6 @@ TForm18::TForm18(Services& services, QWidget* parent)
         n[i] = makeLabel(this, QStringLiteral("n") + place, QStringLiteral("leer"),
                          QRect(104, kRowTop[i], 161, 21), rowFont, Qt::yellow,
                          Qt::AlignLeft | Qt::AlignVCenter);
-        n[i]->setTextFormat(Qt::PlainText);  // a name is never markup
         p[i] = makeLabel(this, QStringLiteral("p") + place, QStringLiteral("0"),
                          QRect(272, kRowTop[i], 84, 21), rowFont, Qt::yellow,
                          Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "core/NeuesSpiel.h"
 #include "core/zwmain.h"
 #include "support/AccessTree.h"
+#include "support/BoardRig.h"
 #include "support/ScriptedBoard.h"
 
 #include <QMenuBar>
@@ -15,33 +16,9 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace {
-// The board on fakes: no sound, virtual time, libraries that record what they play.
-struct BoardRig {
-    Transcript transcript;
-    GameState state;
-    Options options;
-    ScriptedRandom random;
-    VirtualClock clock;
-    FakeShelf shelf{transcript};
-    RecordingHighscore highscore{transcript};
-    QTemporaryDir dir;
-    TForm1 board{Services{state, options, random, clock, shelf}, highscore, dir.path()};
-};
-
-// Runs action on the next modal dialog that opens.
-void onNextDialog(std::function<void(QDialog*)> action) {
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-    });
-}
-}  // namespace
-
 class BoardTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void boardLayout();
     void menuBar();
     void countersReadBackThroughAccessibility();
@@ -125,19 +102,18 @@ void BoardTest::newGameDialogLayoutAndEnabling() {
 
 void BoardTest::newGameThroughTheDialog() {
     BoardRig rig;
-    onNextDialog([](QDialog* d) {
-        auto* form = qobject_cast<TForm7*>(d);
-        QVERIFY(form);
+    whenModal<TForm7>([](TForm7* form) {
         QTest::mouseClick(form->cb[0], Qt::LeftButton);
         QTest::mouseClick(form->cb[2], Qt::LeftButton);
-        form->e[1]->setText("Anna");
+        form->e[1]->setText("<b>Anna</b>");
         form->e[3]->setText("");
         QTest::mouseClick(form->b1, Qt::LeftButton);
     });
     rig.board.Neu1->trigger();
     QVERIFY(rig.state.GameRunning);
     QCOMPARE(rig.state.CurrentPlayer, 2);
-    QCOMPARE(rig.board.sn[1]->text(), QStringLiteral("Anna"));
+    QCOMPARE(rig.board.sn[1]->text(), QStringLiteral("<b>Anna</b>"));
+    QCOMPARE(rig.board.sn[1]->textFormat(), Qt::PlainText);  // shown as typed, not as markup
     QCOMPARE(rig.board.sn[3]->text(), QString());
     QCOMPARE(rig.board.sn[0]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(rig.board.sn[1]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
@@ -182,9 +158,7 @@ void BoardTest::closingAsksFirst() {
     rig.board.show();
     QString asked;
     auto answer = [&asked](QMessageBox::StandardButton button) {
-        onNextDialog([&asked, button](QDialog* d) {
-            auto* box = qobject_cast<QMessageBox*>(d);
-            QVERIFY(box);
+        whenModal<QMessageBox>([&asked, button](QMessageBox* box) {
             asked = box->text();
             box->button(button)->click();
         });

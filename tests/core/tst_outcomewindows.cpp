@@ -9,6 +9,7 @@
 #include "core/zwmain.h"
 #include "persist/Highscore.h"
 #include "support/AccessTree.h"
+#include "support/BoardRig.h"
 #include "support/ScriptedBoard.h"
 #include "support/ScriptedPrompts.h"
 
@@ -37,22 +38,6 @@ struct Parts {
     LibraryReport report = [this](const QString& text) { reported << text; };
 };
 
-// Runs action as soon as a modal window of type W is the active one. Gives up after five
-// seconds, so a window that never comes fails the test instead of hanging it.
-template <class W>
-void whenModal(std::function<void(W*)> action) {
-    auto* timer = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, ticks, action] {
-        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!window && ++*ticks < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        QVERIFY2(window, "the expected window did not open");
-        action(window);
-    });
-    timer->start(10);
-}
 
 // Notes the text of the next message box and closes it with its OK button.
 void answerMessage(QString* text) {
@@ -359,20 +344,6 @@ void OutcomeWindowsTest::popupClosesByItselfAlsoAfterALibraryMessage() {
     QCOMPARE(popup.result(), int(QDialog::Accepted));
 }
 
-namespace {
-// The board on fakes, in a directory of its own.
-struct BoardRig {
-    Transcript transcript;
-    GameState state;
-    Options options;
-    ScriptedRandom random;
-    VirtualClock clock;
-    FakeShelf shelf{transcript};
-    RecordingHighscore highscore{transcript};
-    QTemporaryDir dir;
-    TForm1 board{Services{state, options, random, clock, shelf}, highscore, dir.path()};
-};
-}  // namespace
 
 void OutcomeWindowsTest::highscoreMenuShowsTheTable() {
     BoardRig rig;
