@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+
 using namespace zw;
 
 class WidgetsTest : public QObject {
@@ -85,6 +87,8 @@ void WidgetsTest::animationStepsByHand() {
 
 void WidgetsTest::soundPlaysSilentlyWithoutADevice() {
     // The test environment forces SDL's dummy driver, as on a machine without sound.
+    struct sigaction before {}, after {};
+    sigaction(SIGTERM, nullptr, &before);
     SdlSoundPlayer player;
     QByteArray wav("RIFF");
     wav += QByteArray::fromHex("2c000000") + "WAVEfmt " +
@@ -92,6 +96,9 @@ void WidgetsTest::soundPlaysSilentlyWithoutADevice() {
            QByteArray::fromHex("08000000") + QByteArray(8, '\0');
     player.play(wav, true);
     QVERIFY(player.ready());
+    // Sound must not take over the signals that end the program.
+    sigaction(SIGTERM, nullptr, &after);
+    QVERIFY(after.sa_handler == before.sa_handler);
     player.play("not a sound", false);  // refused quietly
     player.stop();
     player.stop();
