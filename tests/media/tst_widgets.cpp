@@ -18,7 +18,7 @@ using namespace zw;
 
 class WidgetsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void counterShowsWhatFits_data();
     void counterShowsWhatFits();
     void animationRunsItsRepetitionsThenStops();
@@ -87,8 +87,11 @@ void WidgetsTest::animationStepsByHand() {
 
 void WidgetsTest::soundPlaysSilentlyWithoutADevice() {
     // The test environment forces SDL's dummy driver, as on a machine without sound.
-    struct sigaction before {}, after {};
-    sigaction(SIGTERM, nullptr, &before);
+    // SDL only takes over a signal that still has its default action, as in the program.
+    struct sigaction testHandler {
+    }, defaults{}, after{};
+    defaults.sa_handler = SIG_DFL;
+    sigaction(SIGTERM, &defaults, &testHandler);
     SdlSoundPlayer player;
     QByteArray wav("RIFF");
     wav += QByteArray::fromHex("2c000000") + "WAVEfmt " +
@@ -97,8 +100,8 @@ void WidgetsTest::soundPlaysSilentlyWithoutADevice() {
     player.play(wav, true);
     QVERIFY(player.ready());
     // Sound must not take over the signals that end the program.
-    sigaction(SIGTERM, nullptr, &after);
-    QVERIFY(after.sa_handler == before.sa_handler);
+    sigaction(SIGTERM, &testHandler, &after);
+    QVERIFY(after.sa_handler == SIG_DFL);
     player.play("not a sound", false);  // refused quietly
     player.stop();
     player.stop();
@@ -126,8 +129,9 @@ void WidgetsTest::screenSize() {
     QCOMPARE(CheckScreenSize(screen), enough);
     QCOMPARE(shown.isEmpty(), enough);
     if (!enough)
-        QVERIFY(shown.startsWith("Dieses Programm benötigt zur Ausführung eine "
-                                 "Bildschirmauflösung von mindestens 800 x 600 Pixel."));
+        QVERIFY(
+            shown.startsWith("Dieses Programm benötigt zur Ausführung eine "
+                             "Bildschirmauflösung von mindestens 800 x 600 Pixel."));
 }
 
 QTEST_MAIN(WidgetsTest)
