@@ -1,5 +1,7 @@
 #include "BoardRules.h"
 
+#include "WindowSounds.h"
+
 #include "persist/Profile.h"
 #include "persist/StartSettings.h"
 
@@ -61,17 +63,11 @@ void BoardRules::FormActivate() {
     g_.FirstActivation = false;
     screen_.runWindow(BoardWindow::ProgramInfo);
     // Olga greets whatever the options say.
-    playFrom(QStringLiteral("OLGA07.DLL"), QStringLiteral("Hallo%1").arg(random_.Random(10) + 1),
-             kLibraryError);
+    playFrom(QStringLiteral("OLGA07.DLL"), QStringLiteral("Hallo%1").arg(random_.Random(10) + 1));
 }
 
-void BoardRules::playFrom(const QString& library, const QString& sound, const QString& failure) {
-    auto opened = shelf_.open(library);
-    if (!opened) {
-        screen_.message(failure);
-        return;
-    }
-    opened->play(sound);
+void BoardRules::playFrom(const QString& library, const QString& sound) {
+    playOnce(shelf_, library, sound, [this](const QString& text) { screen_.message(text); });
 }
 
 void BoardRules::actClick() {
@@ -80,8 +76,7 @@ void BoardRules::actClick() {
     g_.Spinning = true;
     g_.JingleNo = g_.JingleNo % 10 + 1;
     if (options_.SoundEffects)
-        playFrom(QStringLiteral("JINGLES.DLL"), QStringLiteral("d%1").arg(g_.JingleNo),
-                 kLibraryError);
+        playFrom(QStringLiteral("JINGLES.DLL"), QStringLiteral("d%1").arg(g_.JingleNo));
     screen_.startBottle(kJingleTurns[std::size_t(g_.JingleNo)]);
 }
 
@@ -155,7 +150,8 @@ void BoardRules::olgaInterventions() {
         screen_.setBusyCursor(true);
         clock_.pause(1500);
         screen_.setBusyCursor(false);
-        screen_.information(QStringLiteral("Olga will es so:\n") + g_.PlayerNames[g_.CurrentPlayer] +
+        screen_.information(QStringLiteral("Olga will es so:\n") +
+                            g_.PlayerNames[g_.CurrentPlayer] +
                             QStringLiteral(": Das selbe Spiel nochmal!"));
         runNested(g_.LastField);
     }
@@ -167,7 +163,7 @@ void BoardRules::olgaInterventions() {
         screen_.confirmYesOnly(
             QStringLiteral("Olga möchte, daß dieses Spiel sofort beendet wird.\nSoll es wirklich "
                            "abgebrochen werden?\nJa oder Nein?"));
-        playFrom(QStringLiteral("OLGA06.DLL"), QStringLiteral("Dochnicht"), kLibraryError);
+        playFrom(QStringLiteral("OLGA06.DLL"), QStringLiteral("Dochnicht"));
     }
 }
 
@@ -196,24 +192,47 @@ void BoardRules::applyEventCard(int card) {
     static constexpr int kAmounts[3] = {50, 100, 200};
     const int current = g_.CurrentPlayer;
     switch (card) {
-        case 1: g_.ExtraSpin = true; break;
-        case 2: g_.SkipTurn[current] = true; break;
-        case 3: KlamottenWeg(); break;
+        case 1:
+            g_.ExtraSpin = true;
+            break;
+        case 2:
+            g_.SkipTurn[current] = true;
+            break;
+        case 3:
+            KlamottenWeg();
+            break;
         case 4:
             if (g_.Clothes[current] < 6) {
                 g_.Clothes[current] += 1;
                 ShowClothes();
             }
             break;
-        case 5: case 6: case 7: SharePoints(kAmounts[card - 5], current); break;
-        case 8: case 9: case 10: RemovePoints(kAmounts[card - 8], current); break;
+        case 5:
+        case 6:
+        case 7:
+            SharePoints(kAmounts[card - 5], current);
+            break;
+        case 8:
+        case 9:
+        case 10:
+            RemovePoints(kAmounts[card - 8], current);
+            break;
         case 11:
             g_.LastField = random_.Random(7) + 1;
             runNested(g_.LastField);
             break;
-        case 12: case 13: case 14: Minuspunkte(kAmounts[card - 12]); break;
-        case 15: case 16: case 17: Pluspunkte(kAmounts[card - 15]); break;
-        default: break;
+        case 12:
+        case 13:
+        case 14:
+            Minuspunkte(kAmounts[card - 12]);
+            break;
+        case 15:
+        case 16:
+        case 17:
+            Pluspunkte(kAmounts[card - 15]);
+            break;
+        default:
+            break;
     }
 }
 
@@ -247,8 +266,12 @@ std::array<int, 4> BoardRules::slotValues(const Slots<std::int32_t>& values) con
     return {values[1], values[2], values[3], values[4]};
 }
 
-void BoardRules::ShowPoints() { screen_.showPoints(slotValues(g_.Points)); }
-void BoardRules::ShowClothes() { screen_.showClothes(slotValues(g_.Clothes)); }
+void BoardRules::ShowPoints() {
+    screen_.showPoints(slotValues(g_.Points));
+}
+void BoardRules::ShowClothes() {
+    screen_.showClothes(slotValues(g_.Clothes));
+}
 
 // --- Points and clothing ---------------------------------------------------------------------
 
@@ -449,8 +472,9 @@ void BoardRules::kzk1Click() {
 void BoardRules::Practice(int field) {
     if (g_.GameRunning) {
         screen_.beep();
-        screen_.error(QStringLiteral("Der Üben-Modus kann während eines regulär laufenden Spieles "
-                                     "nicht aktiviert werden."));
+        screen_.error(
+            QStringLiteral("Der Üben-Modus kann während eines regulär laufenden Spieles "
+                           "nicht aktiviert werden."));
         return;
     }
     g_.PracticeMode = true;

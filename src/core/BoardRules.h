@@ -11,13 +11,13 @@ namespace zw {
 // The rules of the board: the round driver, points and clothing, drop-out and victory. They
 // open no window themselves; everything they show goes through BoardScreen.
 class BoardRules {
-public:
+  public:
     BoardRules(Services services, BoardScreen& screen, HighscoreBook& highscore);
 
     static constexpr std::array<int, 11> kJingleTurns = {0, 8, 9, 9, 9, 9, 10, 9, 11, 10, 11};
     static constexpr int kFrameMs = 50;
     static constexpr int kWinnerBonus = 5000;
-    static constexpr int kItemPrice = 100;   // final settling, per missing item
+    static constexpr int kItemPrice = 100;  // final settling, per missing item
     static constexpr int kBuyBackPrice = 500;
 
     // Start of the program, after the screen check: the directory, the highscore file, the
@@ -58,8 +58,8 @@ public:
     GameState& state() { return g_; }
     Options& options() { return options_; }
 
-private:
-    void playFrom(const QString& library, const QString& sound, const QString& failure);
+  private:
+    void playFrom(const QString& library, const QString& sound);
     void applyEventCard(int card);
     void runNested(int field);
     void finishPartnerGame();

@@ -23,7 +23,7 @@ enum class BoardWindow {
 // Everything the board's rules do to the screen. The board window implements it with real
 // windows; tests implement it with a script and write a transcript.
 class BoardScreen {
-public:
+  public:
     virtual ~BoardScreen() = default;
 
     virtual void showPoints(const std::array<int, 4>& points) = 0;

@@ -18,7 +18,9 @@ qint64 steadyMs() {
 
 EventLoopClock::EventLoopClock() : start_(steadyMs()) {}
 
-qint64 EventLoopClock::now() { return steadyMs() - start_; }
+qint64 EventLoopClock::now() {
+    return steadyMs() - start_;
+}
 
 void EventLoopClock::pause(int ms) {
     const qint64 due = now() + qMax(0, ms);

@@ -7,19 +7,19 @@ namespace zw {
 // The one clock of the game. The program waits in a nested event loop so windows stay
 // responsive; tests use a virtual clock that jumps ahead at once.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
-    virtual qint64 now() = 0;            // milliseconds since an arbitrary start
-    virtual void pause(int ms) = 0;      // serves pending events at least once, then until due
+    virtual qint64 now() = 0;        // milliseconds since an arbitrary start
+    virtual void pause(int ms) = 0;  // serves pending events at least once, then until due
 };
 
 class EventLoopClock : public Clock {
-public:
+  public:
     EventLoopClock();
     qint64 now() override;
     void pause(int ms) override;
 
-private:
+  private:
     qint64 start_;
 };
 

@@ -12,12 +12,12 @@ constexpr int kSlots = 4;
 
 template <typename T>
 class Slots {
-public:
+  public:
     T& operator[](int slot) { return values_.at(checked(slot)); }
     const T& operator[](int slot) const { return values_.at(checked(slot)); }
     void fill(const T& value) { values_.fill(value); }
 
-private:
+  private:
     static std::size_t checked(int slot) {
         // at() throws for anything past 4; slot 0 is refused here so a slip shows at once.
         return slot >= 1 ? std::size_t(slot - 1) : std::size_t(kSlots);

@@ -6,7 +6,7 @@ namespace zw {
 
 // The table of the five best scores as the board's rules see it.
 class HighscoreBook {
-public:
+  public:
     virtual ~HighscoreBook() = default;
     // Makes sure the file exists; false when it had to be written and that failed.
     virtual bool PrepareHighscoreFile() = 0;

@@ -8,7 +8,7 @@ namespace zw {
 
 namespace {
 class FileLibrary : public Library {
-public:
+  public:
     FileLibrary(std::unique_ptr<ResourceLibrary> library, SoundPlayer& player)
         : library_(std::move(library)), player_(player) {}
 
@@ -19,7 +19,7 @@ public:
     }
     QByteArray picture(const QString& name) override { return library_->resource(name); }
 
-private:
+  private:
     std::unique_ptr<ResourceLibrary> library_;
     SoundPlayer& player_;
 };
@@ -34,6 +34,8 @@ std::unique_ptr<Library> FileShelf::open(const QString& fileName) {
     return std::make_unique<FileLibrary>(std::move(library), player_);
 }
 
-void FileShelf::stopSound() { player_.stop(); }
+void FileShelf::stopSound() {
+    player_.stop();
+}
 
 }  // namespace zw

@@ -9,7 +9,7 @@ namespace zw {
 
 // One playing channel for the whole program: a new sound cuts off the one that plays.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QByteArray& wav, bool loop) = 0;
     virtual void stop() = 0;
@@ -17,7 +17,7 @@ public:
 
 // An opened resource library as the game uses it: start a named sound, fetch a named picture.
 class Library {
-public:
+  public:
     virtual ~Library() = default;
     // Starts the sound and returns at once; a name the library lacks plays nothing.
     virtual void play(const QString& name, bool loop = false) = 0;
@@ -27,7 +27,7 @@ public:
 
 // Opens libraries by their bare file name from the program's directory.
 class LibraryShelf {
-public:
+  public:
     virtual ~LibraryShelf() = default;
     // nullptr when the library cannot be opened; the caller says so and goes on.
     virtual std::unique_ptr<Library> open(const QString& fileName) = 0;
@@ -39,12 +39,12 @@ inline const QString kLibraryError = QStringLiteral("Fehler beim Laden der DLL")
 inline const QString kLibraryErrorDot = QStringLiteral("Fehler beim Laden der DLL.");
 
 class FileShelf : public LibraryShelf {
-public:
+  public:
     FileShelf(QString directory, SoundPlayer& player);
     std::unique_ptr<Library> open(const QString& fileName) override;
     void stopSound() override;
 
-private:
+  private:
     QString directory_;
     SoundPlayer& player_;
 };

@@ -32,7 +32,8 @@ TForm7::TForm7(QWidget* parent, Confirm confirm)
         cb[i] = new QCheckBox(QStringLiteral("Spieler ") + n, this);
         cb[i]->setObjectName(QStringLiteral("cb") + n);
         cb[i]->setGeometry(8, kBoxTop[i], 105, 17);
-        cb[i]->setFont(gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
+        cb[i]->setFont(
+            gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
         cb[i]->setStyleSheet(boxStyle);
         cb[i]->setChecked(true);
         connect(cb[i], &QCheckBox::clicked, this, &TForm7::cb1Click);
@@ -41,7 +42,8 @@ TForm7::TForm7(QWidget* parent, Confirm confirm)
         e[i]->setObjectName(QStringLiteral("e") + n);
         e[i]->setAccessibleName(QStringLiteral("Name Spieler ") + n);
         e[i]->setGeometry(26, kEditTop[i], 153, 21);
-        e[i]->setFont(gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
+        e[i]->setFont(
+            gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
         e[i]->setStyleSheet(editStyle);
         e[i]->setMaxLength(32767);
 
@@ -76,7 +78,9 @@ int TForm7::CBChecked() const {
     return count;
 }
 
-void TForm7::cb1Click() { b1->setEnabled(CBChecked() >= 2); }
+void TForm7::cb1Click() {
+    b1->setEnabled(CBChecked() >= 2);
+}
 
 void TForm7::b1Click() {
     std::array<bool, 4> ticked;
@@ -89,6 +93,8 @@ void TForm7::b1Click() {
     finish();
 }
 
-void TForm7::b2Click() { finish(); }
+void TForm7::b2Click() {
+    finish();
+}
 
 }  // namespace zw

@@ -14,7 +14,7 @@ namespace zw {
 // "Neues Spiel": tick the slots that take part and name their players.
 class TForm7 : public GameDialog {
     Q_OBJECT
-public:
+  public:
     using Confirm = std::function<void(const std::array<bool, 4>&, const std::array<QString, 4>&)>;
     // confirm runs for "Los geht's"; "Doch nicht..." leaves the game state as it is.
     TForm7(QWidget* parent, Confirm confirm);
@@ -29,7 +29,7 @@ public:
     QPushButton* b1;
     QPushButton* b2;
 
-private:
+  private:
     Confirm confirm_;
 };
 

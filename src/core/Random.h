@@ -7,7 +7,7 @@ namespace zw {
 // The one source of chance in the game. Every draw goes through Random(n), so a test can
 // hand in a scripted source and choose the outcome of every draw.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A whole number from 0 to n-1, each equally likely; 0 when n is not positive.
     virtual int Random(int n) = 0;
@@ -15,11 +15,11 @@ public:
 
 // splitmix64: small, fast and the same on every platform for the same seed.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     int Random(int n) override;
 
-private:
+  private:
     std::uint64_t next();
     std::uint64_t state_;
 };

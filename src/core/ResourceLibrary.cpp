@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QResource>
 
-#include <atomic>
 #include <QtEndian>
+#include <atomic>
 
 namespace zw {
 
@@ -80,7 +80,8 @@ bool ResourceLibrary::walk(quint32 node, const QString& prefix, int depth) {
         const quint32 count = qFromBigEndian<quint32>(n + 6);
         const quint32 first = qFromBigEndian<quint32>(n + 10);
         // Children always follow their parent, so a loop in a damaged tree cannot recur forever.
-        if (count > nodeCount_ || first <= node || quint64(first) + count > nodeCount_) return false;
+        if (count > nodeCount_ || first <= node || quint64(first) + count > nodeCount_)
+            return false;
         for (quint32 i = 0; i < count; ++i)
             if (!walk(first + i, path, depth + 1)) return false;
         return true;

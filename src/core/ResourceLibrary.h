@@ -12,7 +12,7 @@ namespace zw {
 // files are Qt binary resource files (rcc --binary). They are read with a bounds-checked reader
 // of our own, so a damaged file is refused as a whole instead of being trusted later.
 class ResourceLibrary {
-public:
+  public:
     // nullptr when the file is missing, unreadable or not a well-formed resource file.
     static std::unique_ptr<ResourceLibrary> open(const QString& path);
     static std::unique_ptr<ResourceLibrary> fromBytes(const QByteArray& bytes);
@@ -25,7 +25,7 @@ public:
     QByteArray resource(const QString& name) const;
     QStringList names() const { return entries_.keys(); }
 
-private:
+  private:
     struct Entry {
         qsizetype offset = 0;
         qsizetype size = 0;

@@ -16,14 +16,14 @@ namespace zw {
 WindowFactory fieldWindow(int field) {
     // Index 0 is field 1 (the top star), clockwise to field 8, the event card.
     static const WindowFactory kFields[8] = {
-        makeBatKiller,  // 1 Daz-Udivar
-        makeCoins,  // 2 Coins
-        nullptr,  // 3 Ridozazovi's Rache
+        makeBatKiller,     // 1 Daz-Udivar
+        makeCoins,         // 2 Coins
+        nullptr,           // 3 Ridozazovi's Rache
         makeFieseWuerfel,  // 4 Dezov Oziroz
-        nullptr,  // 5 Olga's Gesangsstunde
-        nullptr,  // 6 Rozid
-        nullptr,  // 7 Rudizezs Corner
-        makeEreignisse,  // 8 event card
+        nullptr,           // 5 Olga's Gesangsstunde
+        nullptr,           // 6 Rozid
+        nullptr,           // 7 Rudizezs Corner
+        makeEreignisse,    // 8 event card
     };
     return field >= 1 && field <= 8 ? kFields[field - 1] : nullptr;
 }
@@ -37,14 +37,22 @@ std::unique_ptr<QDialog> make(Services& services, QWidget* parent) {
 
 WindowFactory boardWindow(BoardWindow window) {
     switch (window) {
-        case BoardWindow::ProgramInfo: return nullptr;
-        case BoardWindow::Intro: return make<TForm19>;
-        case BoardWindow::Outcome: return make<TForm20>;
-        case BoardWindow::Winner: return make<TForm21>;
-        case BoardWindow::Partner: return nullptr;
-        case BoardWindow::Result: return nullptr;
-        case BoardWindow::Highscore: return make<TForm18>;
-        case BoardWindow::NewGame: return nullptr;
+        case BoardWindow::ProgramInfo:
+            return nullptr;
+        case BoardWindow::Intro:
+            return make<TForm19>;
+        case BoardWindow::Outcome:
+            return make<TForm20>;
+        case BoardWindow::Winner:
+            return make<TForm21>;
+        case BoardWindow::Partner:
+            return nullptr;
+        case BoardWindow::Result:
+            return nullptr;
+        case BoardWindow::Highscore:
+            return make<TForm18>;
+        case BoardWindow::NewGame:
+            return nullptr;
     }
     return nullptr;
 }

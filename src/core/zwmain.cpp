@@ -23,7 +23,7 @@ constexpr int kNumberTop[4] = {184, 264, 352, 424};
 
 // The board picture with the wooden slot frame on it; every control lies on this panel.
 class BoardPanel : public QWidget {
-public:
+  public:
     explicit BoardPanel(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("LMDBackPanel1"));
         setFixedSize(kClient);
@@ -31,15 +31,17 @@ public:
         frame_ = gamePicture(QStringLiteral("slotframe.png"));
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (board_.isNull()) p.fillRect(rect(), QColor(90, 20, 30));
-        else p.drawPixmap(0, 0, board_);
+        if (board_.isNull())
+            p.fillRect(rect(), QColor(90, 20, 30));
+        else
+            p.drawPixmap(0, 0, board_);
         p.drawPixmap(448, 112, frame_);
     }
 
-private:
+  private:
     QPixmap board_, frame_;
 };
 
@@ -82,17 +84,21 @@ void TForm1::buildBoard() {
     makeLabel(panel, QStringLiteral("Label7"), QStringLiteral("Klamotten-\r\nfaktor"),
               QRect(616, 124, 61, 26), {.pixels = 11, .bold = true}, Qt::white, Qt::AlignHCenter);
 
-    const LedCounter::Look points{.digits = 6, .lit = QColor(83, 83, 255),
-                                  .unlit = QColor(0, 64, 128), .segment = QSize(9, 7)};
-    const LedCounter::Look clothes{.digits = 1, .lit = kYellow, .unlit = Qt::black,
-                                   .segment = QSize(22, 18), .stroke = 4};
+    const LedCounter::Look points{.digits = 6,
+                                  .lit = QColor(83, 83, 255),
+                                  .unlit = QColor(0, 64, 128),
+                                  .segment = QSize(9, 7)};
+    const LedCounter::Look clothes{
+        .digits = 1, .lit = kYellow, .unlit = Qt::black, .segment = QSize(22, 18), .stroke = 4};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         makeLabel(panel, QStringLiteral("Label%1").arg(8 + i), n + u'.',
                   QRect(452, kNumberTop[i], 22, 29), {.pixels = 24, .bold = true}, Qt::white);
         sn[i] = makeLabel(panel, QStringLiteral("sn") + n, QStringLiteral("Spieler %1:").arg(n),
                           QRect(480, kNameTop[i], 55, 13),
-                          {.pixels = 11, .bold = true, .underline = true,
+                          {.pixels = 11,
+                           .bold = true,
+                           .underline = true,
                            .family = QStringLiteral("MS Sans Serif")},
                           kRed);
         sn[i]->adjustSize();
@@ -121,9 +127,10 @@ void TForm1::buildMenu() {
     Spielabbrechen1 = item(spiel, "Spielabbrechen1", QStringLiteral("Spiel abb&rechen"));
     Highscoreanzeigen1 = item(spiel, "Highscoreanzeigen1", QStringLiteral("&Highscore anzeigen"));
     separator(spiel, "N7");
-    Spielstandspeichern1 = item(spiel, "Spielstandspeichern1", QStringLiteral("Spielstand &speichern"));
-    Spielstandwiederherstellen1 = item(spiel, "Spielstandwiederherstellen1",
-                                       QStringLiteral("Spielstand &wiederherstellen"));
+    Spielstandspeichern1 =
+        item(spiel, "Spielstandspeichern1", QStringLiteral("Spielstand &speichern"));
+    Spielstandwiederherstellen1 =
+        item(spiel, "Spielstandwiederherstellen1", QStringLiteral("Spielstand &wiederherstellen"));
     separator(spiel, "N5");
     Profilladen1 = item(spiel, "Profilladen1", QStringLiteral("Profil &laden"));
     separator(spiel, "N1");
@@ -142,16 +149,18 @@ void TForm1::buildMenu() {
 
     QMenu* ueben = bar->addMenu(QStringLiteral("Ü&ben"));
     ueben->setObjectName(QStringLiteral("ben1"));
-    const char* practiceNames[7] = {"BatKiller1", "Coins1", "RidozazovisRache1", "FieseWrfel1",
-                                    "OlgasGesangsstunde1", "Mlli1", "RudizezsCorner1"};
+    const char* practiceNames[7] = {
+        "BatKiller1",          "Coins1", "RidozazovisRache1", "FieseWrfel1",
+        "OlgasGesangsstunde1", "Mlli1",  "RudizezsCorner1"};
     const QString practiceCaptions[7] = {
-        QStringLiteral("&Daz-Udivar"),   QStringLiteral("&Coins"),
-        QStringLiteral("&Ridozazovi's Rache"), QStringLiteral("&Dezov Oziroz"),
+        QStringLiteral("&Daz-Udivar"),           QStringLiteral("&Coins"),
+        QStringLiteral("&Ridozazovi's Rache"),   QStringLiteral("&Dezov Oziroz"),
         QStringLiteral("&Olga's Gesangsstunde"), QStringLiteral("&Rozid"),
         QStringLiteral("&Rudizezs Corner")};
     for (int i = 0; i < 7; ++i) {
         practice[i] = item(ueben, practiceNames[i], practiceCaptions[i]);
-        const int field = i + 1;  // the item's Tag
+        const int field = i + 1;                                 // the item's Tag
+        practice[i]->setEnabled(fieldWindow(field) != nullptr);  // only games that exist
         connect(practice[i], &QAction::triggered, this, [this, field] { rules_.Practice(field); });
     }
 
@@ -167,7 +176,8 @@ void TForm1::buildMenu() {
     syncOptionChecks();
     connect(Soundeffekte1, &QAction::toggled, this,
             [this](bool on) { services_.options.SoundEffects = on; });
-    connect(Olga1, &QAction::toggled, this, [this](bool on) { services_.options.OlgaComments = on; });
+    connect(Olga1, &QAction::toggled, this,
+            [this](bool on) { services_.options.OlgaComments = on; });
     connect(KEF1, &QAction::toggled, this, [this](bool on) { services_.options.ShortIntros = on; });
 
     connect(Neu1, &QAction::triggered, this, [this] { rules_.Neu1Click(); });
@@ -180,8 +190,8 @@ void TForm1::buildMenu() {
             [this] { runWindow(BoardWindow::Highscore); });
 
     // Commands whose windows the game does not have yet.
-    for (QAction* a : {Spielstandspeichern1, Spielstandwiederherstellen1,
-                       Profilladen1, Anforderungen1, Prferenzen1, Hilfe2, Programminfo1})
+    for (QAction* a : {Spielstandspeichern1, Spielstandwiederherstellen1, Profilladen1,
+                       Anforderungen1, Prferenzen1, Hilfe2, Programminfo1})
         a->setEnabled(false);
 }
 
@@ -223,7 +233,9 @@ void TForm1::showClothes(const std::array<int, 4>& clothes) {
     for (int i = 0; i < 4; ++i) sk[i]->setValue(clothes[std::size_t(i)]);
 }
 
-void TForm1::setClothesRed(int slot, bool red) { sk[slot - 1]->setLitColour(red ? kRed : kYellow); }
+void TForm1::setClothesRed(int slot, bool red) {
+    sk[slot - 1]->setLitColour(red ? kRed : kYellow);
+}
 
 void TForm1::setNameCaption(int slot, const QString& caption) {
     sn[slot - 1]->setText(caption);
@@ -233,12 +245,15 @@ void TForm1::setNameCaption(int slot, const QString& caption) {
 void TForm1::setNameColour(int slot, NameColour colour) {
     QLabel* label = sn[slot - 1];
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     colour == NameColour::Lime ? kLime : colour == NameColour::Blue ? kBlue : kRed);
+    palette.setColor(QPalette::WindowText, colour == NameColour::Lime   ? kLime
+                                           : colour == NameColour::Blue ? kBlue
+                                                                        : kRed);
     label->setPalette(palette);
 }
 
-void TForm1::enableBuyBack(bool enabled) { kzk1->setEnabled(enabled); }
+void TForm1::enableBuyBack(bool enabled) {
+    kzk1->setEnabled(enabled);
+}
 
 void TForm1::startBottle(int turns) {
     act->setRepetitions(turns);
@@ -273,19 +288,37 @@ void TForm1::runField(int field) {
     }
 }
 
-void TForm1::runDropOut(int slot) { runModal(makeDropOutWindow(services_, slot, this)); }
+void TForm1::runDropOut(int slot) {
+    runModal(makeDropOutWindow(services_, slot, this));
+}
 
-void TForm1::message(const QString& text) { Boxes::message(this, text); }
-void TForm1::information(const QString& text) { Boxes::information(this, text); }
-void TForm1::error(const QString& text) { Boxes::error(this, text); }
-bool TForm1::confirm(const QString& text) { return Boxes::confirm(this, text); }
-bool TForm1::warnConfirm(const QString& text) { return Boxes::warnConfirm(this, text); }
-void TForm1::confirmYesOnly(const QString& text) { Boxes::confirmYesOnly(this, text); }
-void TForm1::beep() { QApplication::beep(); }
+void TForm1::message(const QString& text) {
+    Boxes::message(this, text);
+}
+void TForm1::information(const QString& text) {
+    Boxes::information(this, text);
+}
+void TForm1::error(const QString& text) {
+    Boxes::error(this, text);
+}
+bool TForm1::confirm(const QString& text) {
+    return Boxes::confirm(this, text);
+}
+bool TForm1::warnConfirm(const QString& text) {
+    return Boxes::warnConfirm(this, text);
+}
+void TForm1::confirmYesOnly(const QString& text) {
+    Boxes::confirmYesOnly(this, text);
+}
+void TForm1::beep() {
+    QApplication::beep();
+}
 
 void TForm1::setBusyCursor(bool busy) {
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 }  // namespace zw

@@ -16,7 +16,7 @@ namespace zw {
 // rules say and turns clicks and menu commands into calls on them.
 class TForm1 : public QMainWindow, public BoardScreen {
     Q_OBJECT
-public:
+  public:
     // Runs the start-up of the rules for the program in programDir.
     TForm1(Services services, HighscoreBook& highscore, const QString& programDir);
 
@@ -65,12 +65,12 @@ public:
     void beep() override;
     void setBusyCursor(bool busy) override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void buildBoard();
     void buildMenu();
     void syncOptionChecks();

@@ -10,7 +10,7 @@ namespace zw {
 // until it closes. Sounds are off when the library did not open or the option is off; the
 // rules then simply play nothing.
 class GameSounds {
-public:
+  public:
     using Report = std::function<void(const QString& message)>;
     // report shows "Fehler beim Laden der DLL" when the library does not open.
     GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report,
@@ -26,7 +26,7 @@ public:
         on_ = false;
     }
 
-private:
+  private:
     LibraryShelf& shelf_;
     std::unique_ptr<Library> library_;
     bool on_ = false;

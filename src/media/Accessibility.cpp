@@ -15,20 +15,23 @@ QString nameOf(const QWidget* w) {
 }
 
 class AccessibleCounter : public QAccessibleWidget {
-public:
+  public:
     explicit AccessibleCounter(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
         const auto* counter = static_cast<const LedCounter*>(widget());
         switch (t) {
-            case QAccessible::Name: return nameOf(counter);
-            case QAccessible::Value: return counter->text();
-            default: return QAccessibleWidget::text(t);
+            case QAccessible::Name:
+                return nameOf(counter);
+            case QAccessible::Value:
+                return counter->text();
+            default:
+                return QAccessibleWidget::text(t);
         }
     }
 };
 
 class AccessiblePictureButton : public QAccessibleWidget {
-public:
+  public:
     explicit AccessiblePictureButton(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {
         addControllingSignal(QStringLiteral("clicked()"));
     }

@@ -32,7 +32,9 @@ void FrameAnimation::start() {
     timer_.start();
 }
 
-void FrameAnimation::stop() { timer_.stop(); }
+void FrameAnimation::stop() {
+    timer_.stop();
+}
 
 void FrameAnimation::showFrame(int frame) {
     current_ = frame;

@@ -11,7 +11,7 @@ namespace zw {
 // stepped by hand.
 class FrameAnimation : public QWidget {
     Q_OBJECT
-public:
+  public:
     FrameAnimation(const QString& name, QSize frameSize, QWidget* parent = nullptr);
 
     void setStrip(const QPixmap& strip);  // frames side by side, left to right
@@ -28,16 +28,16 @@ public:
     void showFrame(int frame);
     void showNextFrame() { showFrame(frames_.isEmpty() ? 0 : (current_ + 1) % frames_.size()); }
 
-signals:
+  signals:
     void clicked();
     void finished();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void advance();
     QList<QPixmap> frames_;
     QSize frameSize_;

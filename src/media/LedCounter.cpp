@@ -86,12 +86,20 @@ void LedCounter::paintDigit(QPainter& p, QPointF o, int segments) {
     const qreal s = look_.stroke, L = look_.segment.width(), V = look_.segment.height();
     const qreal half = s / 2;
     auto horizontal = [&](qreal x, qreal y) {
-        return QPolygonF({{x, y + half}, {x + half, y}, {x + L - half, y}, {x + L, y + half},
-                          {x + L - half, y + s}, {x + half, y + s}});
+        return QPolygonF({{x, y + half},
+                          {x + half, y},
+                          {x + L - half, y},
+                          {x + L, y + half},
+                          {x + L - half, y + s},
+                          {x + half, y + s}});
     };
     auto vertical = [&](qreal x, qreal y) {
-        return QPolygonF({{x + half, y}, {x + s, y + half}, {x + s, y + V - half},
-                          {x + half, y + V}, {x, y + V - half}, {x, y + half}});
+        return QPolygonF({{x + half, y},
+                          {x + s, y + half},
+                          {x + s, y + V - half},
+                          {x + half, y + V},
+                          {x, y + V - half},
+                          {x, y + half}});
     };
     const QPolygonF shapes[7] = {
         horizontal(o.x() + s, o.y()),                  // a

@@ -10,7 +10,7 @@ namespace zw {
 // counters. Shows a whole number right-aligned in a fixed number of digits.
 class LedCounter : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Look {
         int digits = 1;
         QColor lit = Qt::red;
@@ -30,10 +30,10 @@ public:
     QString text() const;
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     void paintDigit(QPainter& p, QPointF origin, int segments);
     Look look_;
     int value_ = 0;

@@ -10,7 +10,7 @@ namespace zw {
 // assistive technology as a button with its German name.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     PictureBox(const QString& name, const QRect& geometry, QWidget* parent);
 
     void setPixmap(const QPixmap& pixmap);
@@ -25,16 +25,16 @@ public:
     int tag() const { return tag_; }
     void click() { emit clicked(); }
 
-signals:
+  signals:
     void leftButtonDown();
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap pixmap_;
     bool clickable_ = false;
     bool pressed_ = false;

@@ -9,7 +9,7 @@ namespace zw {
 // Plays WAV data on one SDL_mixer channel. Without an audio device it falls back to SDL's
 // dummy driver, so the game runs the same, silently.
 class SdlSoundPlayer : public SoundPlayer {
-public:
+  public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
@@ -19,7 +19,7 @@ public:
     void stop() override;
     bool ready() const { return ready_; }
 
-private:
+  private:
     bool open();
     void ensureOpen();
     bool ready_ = false;

@@ -22,7 +22,8 @@ void registerGameFonts() {
     const QString sans = QStringLiteral("Liberation Sans");
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
 }
 
 QFont gameFont(const FontSpec& spec) {
@@ -38,7 +39,9 @@ QPixmap gamePicture(const QString& name) {
     return QPixmap(QStringLiteral(":/pics/") + name);
 }
 
-QString captionText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString captionText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                   const FontSpec& font, const QColor& colour, Qt::Alignment alignment) {

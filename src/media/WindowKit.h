@@ -42,7 +42,7 @@ QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString&
 // A window with a dialog frame and no border icons: it closes only through its own controls.
 class GameDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     enum class Centre { Screen, Parent };
     GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre);
 
@@ -51,13 +51,13 @@ public:
     void setBackground(const QPixmap& picture) { background_ = picture; }
     void setTiledBackground(const QPixmap& tile) { tile_ = tile; }
 
-protected:
+  protected:
     void reject() override {}
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     Centre centre_;
     bool closing_ = false;
     QPixmap background_;

@@ -32,7 +32,7 @@ void insertHighscore(HighscoreTable& table, int place, const QString& name, int 
 
 // What entering a score asks of the players.
 class HighscorePrompts {
-public:
+  public:
     virtual ~HighscorePrompts() = default;
     // The input box "Highscoreeintrag"; Abbrechen gives back the proposed text.
     virtual QString askName(const QString& proposed) = 0;
@@ -42,7 +42,7 @@ public:
 
 // The file "Highscore.zwh" in the program's directory.
 class HighscoreFile : public HighscoreBook {
-public:
+  public:
     HighscoreFile(const QString& programDir, HighscorePrompts& prompts);
 
     bool PrepareHighscoreFile() override;
@@ -54,7 +54,7 @@ public:
     bool write(const HighscoreTable& table);
     const QString& path() const { return path_; }
 
-private:
+  private:
     QString path_;
     HighscorePrompts& prompts_;
     HighscoreTable table_;

@@ -11,7 +11,9 @@ QString BoxPrompts::askName(const QString& proposed) {
                         QStringLiteral("Bitte Name angeben"), proposed);
 }
 
-bool BoxPrompts::confirmName(const QString& question) { return Boxes::confirm(parent_, question); }
+bool BoxPrompts::confirmName(const QString& question) {
+    return Boxes::confirm(parent_, question);
+}
 
 void BoxPrompts::fileError(const QString& text) {
     QApplication::beep();

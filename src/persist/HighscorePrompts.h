@@ -8,14 +8,14 @@ namespace zw {
 
 // Asks for the highscore name with the program's German boxes.
 class BoxPrompts : public HighscorePrompts {
-public:
+  public:
     explicit BoxPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     QString askName(const QString& proposed) override;
     bool confirmName(const QString& question) override;
     void fileError(const QString& text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -49,7 +49,8 @@ QString IniFile::text(const QString& section, const QString& key, const QString&
     for (const QByteArray& raw : lines) {
         const QString line = fromWindows1252(raw).trimmed();
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            inSection =
+                line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         if (!inSection) continue;

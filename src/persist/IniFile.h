@@ -8,7 +8,7 @@ namespace zw {
 // Reads a Windows-style settings file: "[Section]" lines and "Key=Value" lines, texts in
 // Windows-1252, names matched without regard to case.
 class IniFile {
-public:
+  public:
     static IniFile load(const QString& path);  // a missing file reads as empty
     static IniFile fromBytes(const QByteArray& bytes);
 
@@ -16,7 +16,7 @@ public:
     // A whole number other than 0 is true, 0 is false; anything else gives the fallback.
     bool flag(const QString& section, const QString& key, bool fallback) const;
 
-private:
+  private:
     QByteArray bytes_;
 };
 

@@ -7,8 +7,8 @@ namespace zw {
 
 namespace {
 std::int32_t* fields(Requirements& r, int i) {
-    std::int32_t* all[] = {&r.Sixes,      &r.SequenceLength, &r.TimeLimit, &r.MuelliHits,
-                           &r.MuelliMisses, &r.BatHits,       &r.BatMisses};
+    std::int32_t* all[] = {&r.Sixes,        &r.SequenceLength, &r.TimeLimit, &r.MuelliHits,
+                           &r.MuelliMisses, &r.BatHits,        &r.BatMisses};
     return all[i];
 }
 }  // namespace
@@ -38,8 +38,8 @@ bool readProfile(const QString& path, Requirements& r, QString* failure) {
     }
     if (!decodeRequirements(file.read(kProfileSize), r)) {
         if (failure)
-            *failure = QStringLiteral("Die Datei »%1« ist zu kurz für ein Anforderungsprofil.")
-                           .arg(path);
+            *failure =
+                QStringLiteral("Die Datei »%1« ist zu kurz für ein Anforderungsprofil.").arg(path);
         return false;
     }
     return true;

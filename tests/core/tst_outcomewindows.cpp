@@ -38,7 +38,6 @@ struct Parts {
     LibraryReport report = [this](const QString& text) { reported << text; };
 };
 
-
 // Notes the text of the next message box and closes it with its OK button.
 void answerMessage(QString* text) {
     whenModal<QMessageBox>([text](QMessageBox* box) {
@@ -343,7 +342,6 @@ void OutcomeWindowsTest::popupClosesByItselfAlsoAfterALibraryMessage() {
     QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), 3000);
     QCOMPARE(popup.result(), int(QDialog::Accepted));
 }
-
 
 void OutcomeWindowsTest::highscoreMenuShowsTheTable() {
     BoardRig rig;

@@ -10,7 +10,7 @@ using namespace zw::test;
 
 class RoundDriverTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startValues();
     void jingleSequenceRunsOnAcrossGames();
     void clickDuringRoundIsIgnoredButClearsExtraSpin();
@@ -61,7 +61,8 @@ void RoundDriverTest::jingleSequenceRunsOnAcrossGames() {
         if (spin == 6) rig.startGame({3, 4});  // a new game keeps counting
         rig.transcript.clear();
         rig.spin(1);
-        heard << rig.transcript.only("sound").value(0) + " / " + rig.transcript.only("bottle").value(0);
+        heard << rig.transcript.only("sound").value(0) + " / " +
+                     rig.transcript.only("bottle").value(0);
     }
     QCOMPARE(heard.value(0), QStringLiteral("sound JINGLES.DLL d1 / bottle 8 turns"));
     QCOMPARE(heard.value(1), QStringLiteral("sound JINGLES.DLL d2 / bottle 9 turns"));
@@ -105,9 +106,9 @@ void RoundDriverTest::bottleStepsToTheDrawnStar_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("frame 0: field 1 at once") << 0 << QStringList{"frame 0", "field 1"};
-    QTest::newRow("frame 3: three steps") << 3
-        << QStringList{"frame 0", "frame 1", "pause 50", "frame 2", "pause 50", "frame 3",
-                       "pause 50", "field 4"};
+    QTest::newRow("frame 3: three steps")
+        << 3 << QStringList{"frame 0",  "frame 1", "pause 50", "frame 2",
+                            "pause 50", "frame 3", "pause 50", "field 4"};
 }
 
 void RoundDriverTest::bottleStepsToTheDrawnStar() {
@@ -230,7 +231,8 @@ void RoundDriverTest::introductionRules() {
     rig.spin(1);
     QCOMPARE(rig.transcript.only("window Intro").size(), 1);
     QCOMPARE(rig.transcript.only("field"), (QStringList{"field 2", "field 2"}));
-    QVERIFY(rig.transcript.lines.contains("information Olga will es so:\nSpieler 2: Das selbe Spiel nochmal!"));
+    QVERIFY(rig.transcript.lines.contains(
+        "information Olga will es so:\nSpieler 2: Das selbe Spiel nochmal!"));
     QCOMPARE(rig.state.Points[2], 200);
 }
 
@@ -248,7 +250,9 @@ void RoundDriverTest::specialGamePassesTurnOnceEvenWithReplayInside() {
         ++played;
         rig.state.GameResult = 500;
     };
-    rig.screen.windows[int(BoardWindow::Outcome)] = [&] { rig.state.WinCommentNo = played == 1 ? 3 : 1; };
+    rig.screen.windows[int(BoardWindow::Outcome)] = [&] {
+        rig.state.WinCommentNo = played == 1 ? 3 : 1;
+    };
     rig.spin(7);
     QCOMPARE(played, 2);
     QCOMPARE(rig.state.Points[1], 1000);
@@ -266,7 +270,8 @@ void RoundDriverTest::eventCardsMovePointsAndClothing_data() {
     QTest::newRow("2 miss a turn") << 2 << QList<int>{300, 100, 100} << QList<int>{5, 6, 6} << true;
     QTest::newRow("3 item off") << 3 << QList<int>{300, 100, 100} << QList<int>{4, 6, 6} << false;
     QTest::newRow("4 item back") << 4 << QList<int>{300, 100, 100} << QList<int>{6, 6, 6} << false;
-    QTest::newRow("6 pay 100 each") << 6 << QList<int>{100, 200, 200} << QList<int>{5, 6, 6} << false;
+    QTest::newRow("6 pay 100 each")
+        << 6 << QList<int>{100, 200, 200} << QList<int>{5, 6, 6} << false;
     QTest::newRow("10 collect 200") << 10 << QList<int>{700, 0, 0} << QList<int>{5, 5, 5} << false;
     QTest::newRow("13 lose 100") << 13 << QList<int>{200, 100, 100} << QList<int>{5, 6, 6} << false;
     QTest::newRow("17 gain 200") << 17 << QList<int>{500, 100, 100} << QList<int>{5, 6, 6} << false;
@@ -304,8 +309,8 @@ void RoundDriverTest::missingLibrariesAreReportedAndTheRoundGoesOn() {
     rig.onField(3, 100);
     rig.screen.windows[int(BoardWindow::Outcome)] = [&] { rig.state.WinCommentNo = 18; };
     rig.spin(2);
-    QCOMPARE(rig.transcript.only("message"),
-             (QStringList{"message Fehler beim Laden der DLL", "message Fehler beim Laden der DLL"}));
+    QCOMPARE(rig.transcript.only("message"), (QStringList{"message Fehler beim Laden der DLL",
+                                                          "message Fehler beim Laden der DLL"}));
     QCOMPARE(rig.screen.bottleTurns, 8);  // spins all the same
     QVERIFY(rig.transcript.lines.contains(
         "confirm-yes-only Olga möchte, daß dieses Spiel sofort beendet wird.\nSoll es wirklich "
@@ -324,8 +329,7 @@ void RoundDriverTest::greetingOnFirstActivationOnly() {
     rig.random.push({9});
     rig.rules.FormActivate();
     rig.rules.FormActivate();
-    QCOMPARE(rig.transcript.lines,
-             (QStringList{"window ProgramInfo", "sound OLGA07.DLL Hallo10"}));
+    QCOMPARE(rig.transcript.lines, (QStringList{"window ProgramInfo", "sound OLGA07.DLL Hallo10"}));
     QCOMPARE(rig.random.ranges, QList<int>{10});
 }
 
@@ -347,8 +351,9 @@ void RoundDriverTest::practiceChangesNothing() {
     rig.startGame({1, 2});
     rig.rules.Practice(1);
     QCOMPARE(rig.transcript.lines,
-             (QStringList{"beep", "error Der Üben-Modus kann während eines regulär laufenden "
-                                  "Spieles nicht aktiviert werden."}));
+             (QStringList{"beep",
+                          "error Der Üben-Modus kann während eines regulär laufenden "
+                          "Spieles nicht aktiviert werden."}));
 }
 
 void RoundDriverTest::partnerGameSettlesBothPlayers() {

@@ -29,7 +29,7 @@ struct RecordingPlayer : SoundPlayer {
 
 class LibraryTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void readsResourcesByName();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();

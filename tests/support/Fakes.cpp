@@ -27,7 +27,7 @@ int ScriptedRandom::Random(int n) {
 
 namespace {
 class FakeLibrary : public Library {
-public:
+  public:
     FakeLibrary(QString name, Transcript& transcript)
         : name_(std::move(name)), transcript_(transcript) {}
     void play(const QString& sound, bool loop) override {
@@ -35,7 +35,7 @@ public:
     }
     QByteArray picture(const QString& picture) override { return picture.toUtf8(); }
 
-private:
+  private:
     QString name_;
     Transcript& transcript_;
 };

@@ -25,22 +25,22 @@ struct Transcript {
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     explicit VirtualClock(Transcript* transcript = nullptr) : transcript_(transcript) {}
     qint64 now() override { return now_; }
     void pause(int ms) override;
     void advance(qint64 ms) { now_ += ms; }
-    qint64 paused = 0;  // total of all pauses
+    qint64 paused = 0;                  // total of all pauses
     std::function<void()> duringPause;  // runs inside each pause, as pending events would
 
-private:
+  private:
     Transcript* transcript_;
     qint64 now_ = 0;
 };
 
 // Hands out the queued draws in order; after that, a seeded generator takes over.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<int> draws) : queue_(draws) {}
     void push(std::initializer_list<int> draws) { queue_.insert(queue_.end(), draws); }
@@ -48,7 +48,7 @@ public:
     QList<int> ranges;  // the n of every draw, in order
     bool exhausted() const { return queue_.empty(); }
 
-private:
+  private:
     std::deque<int> queue_;
     SeededRandom fallback_{1};
 };
@@ -56,14 +56,14 @@ private:
 // Libraries that exist unless named missing; playing and stopping go into the transcript as
 // "sound LIBRARY NAME" and "stop".
 class FakeShelf : public LibraryShelf {
-public:
+  public:
     explicit FakeShelf(Transcript& transcript) : transcript_(transcript) {}
     std::unique_ptr<Library> open(const QString& fileName) override;
     void stopSound() override { transcript_.add(QStringLiteral("stop")); }
     QSet<QString> missing;
     QStringList opened;  // every library asked for, in order
 
-private:
+  private:
     Transcript& transcript_;
 };
 

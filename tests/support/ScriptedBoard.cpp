@@ -4,26 +4,36 @@ namespace zw::test {
 
 QString windowName(BoardWindow window) {
     switch (window) {
-        case BoardWindow::ProgramInfo: return "ProgramInfo";
-        case BoardWindow::NewGame: return "NewGame";
-        case BoardWindow::Intro: return "Intro";
-        case BoardWindow::Outcome: return "Outcome";
-        case BoardWindow::Winner: return "Winner";
-        case BoardWindow::Partner: return "Partner";
-        case BoardWindow::Result: return "Result";
-        case BoardWindow::Highscore: return "Highscore";
+        case BoardWindow::ProgramInfo:
+            return "ProgramInfo";
+        case BoardWindow::NewGame:
+            return "NewGame";
+        case BoardWindow::Intro:
+            return "Intro";
+        case BoardWindow::Outcome:
+            return "Outcome";
+        case BoardWindow::Winner:
+            return "Winner";
+        case BoardWindow::Partner:
+            return "Partner";
+        case BoardWindow::Result:
+            return "Result";
+        case BoardWindow::Highscore:
+            return "Highscore";
     }
     return "?";
 }
 
 void ScriptedScreen::showPoints(const std::array<int, 4>& p) {
     points = p;
-    if (logDisplays) t_.add(QStringLiteral("points %1 %2 %3 %4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]));
+    if (logDisplays)
+        t_.add(QStringLiteral("points %1 %2 %3 %4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]));
 }
 
 void ScriptedScreen::showClothes(const std::array<int, 4>& c) {
     clothes = c;
-    if (logDisplays) t_.add(QStringLiteral("clothes %1 %2 %3 %4").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
+    if (logDisplays)
+        t_.add(QStringLiteral("clothes %1 %2 %3 %4").arg(c[0]).arg(c[1]).arg(c[2]).arg(c[3]));
 }
 
 void ScriptedScreen::startBottle(int turns) {
@@ -46,7 +56,9 @@ void ScriptedScreen::runField(int field) {
     if (auto it = fields.find(field); it != fields.end()) (*it)();
 }
 
-void ScriptedScreen::runDropOut(int slot) { t_.add(QStringLiteral("dropout %1").arg(slot)); }
+void ScriptedScreen::runDropOut(int slot) {
+    t_.add(QStringLiteral("dropout %1").arg(slot));
+}
 
 bool ScriptedScreen::answer(const QString& kind, const QString& text) {
     const bool yes = answers.isEmpty() ? true : answers.takeFirst();
@@ -54,8 +66,12 @@ bool ScriptedScreen::answer(const QString& kind, const QString& text) {
     return yes;
 }
 
-bool ScriptedScreen::confirm(const QString& text) { return answer("confirm", text); }
-bool ScriptedScreen::warnConfirm(const QString& text) { return answer("warning", text); }
+bool ScriptedScreen::confirm(const QString& text) {
+    return answer("confirm", text);
+}
+bool ScriptedScreen::warnConfirm(const QString& text) {
+    return answer("warning", text);
+}
 
 void Rig::startGame(std::initializer_list<int> players) {
     state.GameRunning = true;

@@ -13,7 +13,7 @@
 namespace zw::test {
 
 class ScriptedScreen : public BoardScreen {
-public:
+  public:
     explicit ScriptedScreen(Transcript& t) : t_(t) {}
 
     std::array<int, 4> points{}, clothes{};
@@ -30,12 +30,14 @@ public:
     // What happens while a field's window or a board window is open.
     QHash<int, std::function<void()>> fields;
     QHash<int, std::function<void()>> windows;  // keyed by int(BoardWindow)
-    bool logDisplays = false;  // points and clothes lines in the transcript
+    bool logDisplays = false;                   // points and clothes lines in the transcript
 
     void showPoints(const std::array<int, 4>& p) override;
     void showClothes(const std::array<int, 4>& c) override;
     void setClothesRed(int slot, bool red) override { clothesRed[std::size_t(slot - 1)] = red; }
-    void setNameCaption(int slot, const QString& c) override { captions[std::size_t(slot - 1)] = c; }
+    void setNameCaption(int slot, const QString& c) override {
+        captions[std::size_t(slot - 1)] = c;
+    }
     void setNameColour(int slot, NameColour c) override { colours[std::size_t(slot - 1)] = c; }
     void enableBuyBack(bool enabled) override { buyBack = enabled; }
     void startBottle(int turns) override;
@@ -52,13 +54,13 @@ public:
     void beep() override { t_.add("beep"); }
     void setBusyCursor(bool busy) override { t_.add(busy ? "cursor busy" : "cursor normal"); }
 
-private:
+  private:
     bool answer(const QString& kind, const QString& text);
     Transcript& t_;
 };
 
 class RecordingHighscore : public HighscoreBook {
-public:
+  public:
     explicit RecordingHighscore(Transcript& t) : t_(t) {}
     bool PrepareHighscoreFile() override {
         t_.add("highscore prepare");
@@ -71,7 +73,7 @@ public:
     int failAt = 0;  // the call (1-based) that reports a file error
     int calls = 0;
 
-private:
+  private:
     Transcript& t_;
 };
 
