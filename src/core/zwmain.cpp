@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace zw {
 
 namespace {
@@ -43,6 +45,24 @@ class BoardPanel : public QWidget {
 
   private:
     QPixmap board_, frame_;
+};
+
+// A menu command that asks or opens a window while the bottle spins holds the spin, so that
+// the round cannot start underneath the command's window.
+class SpinHold {
+  public:
+    explicit SpinHold(FrameAnimation* bottle) : bottle_(bottle), held_(bottle->isRunning()) {
+        if (held_) bottle_->hold();
+    }
+    ~SpinHold() {
+        if (held_) bottle_->resume();
+    }
+    SpinHold(const SpinHold&) = delete;
+    SpinHold& operator=(const SpinHold&) = delete;
+
+  private:
+    FrameAnimation* bottle_;
+    bool held_;
 };
 
 }  // namespace
@@ -161,7 +181,7 @@ void TForm1::buildMenu() {
         practice[i] = item(ueben, practiceNames[i], practiceCaptions[i]);
         const int field = i + 1;                                 // the item's Tag
         practice[i]->setEnabled(fieldWindow(field) != nullptr);  // only games that exist
-        connect(practice[i], &QAction::triggered, this, [this, field] { rules_.Practice(field); });
+        onMenu(practice[i], [this, field] { rules_.Practice(field); });
     }
 
     QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
@@ -180,19 +200,25 @@ void TForm1::buildMenu() {
             [this](bool on) { services_.options.OlgaComments = on; });
     connect(KEF1, &QAction::toggled, this, [this](bool on) { services_.options.ShortIntros = on; });
 
-    connect(Neu1, &QAction::triggered, this, [this] { rules_.Neu1Click(); });
-    connect(Spielabbrechen1, &QAction::triggered, this, [this] { rules_.Spielabbrechen1Click(); });
-    connect(kzk1, &QAction::triggered, this, [this] { rules_.kzk1Click(); });
+    onMenu(Neu1, [this] { rules_.Neu1Click(); });
+    onMenu(Spielabbrechen1, [this] { rules_.Spielabbrechen1Click(); });
+    onMenu(kzk1, [this] { rules_.kzk1Click(); });
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
     kzk1->setEnabled(false);
 
-    connect(Highscoreanzeigen1, &QAction::triggered, this,
-            [this] { runWindow(BoardWindow::Highscore); });
+    onMenu(Highscoreanzeigen1, [this] { runWindow(BoardWindow::Highscore); });
 
     // Commands whose windows the game does not have yet.
     for (QAction* a : {Spielstandspeichern1, Spielstandwiederherstellen1, Profilladen1,
                        Anforderungen1, Prferenzen1, Hilfe2, Programminfo1})
         a->setEnabled(false);
+}
+
+void TForm1::onMenu(QAction* item, std::function<void()> command) {
+    connect(item, &QAction::triggered, this, [this, command] {
+        SpinHold hold(act);
+        command();
+    });
 }
 
 void TForm1::syncOptionChecks() {
@@ -213,14 +239,16 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    SpinHold hold(act);
     if (!Boxes::confirm(this, QStringLiteral("Programm beenden?"))) {
         event->ignore();
         return;
     }
     services_.shelf.stopSound();
     event->accept();
-    // A close in the middle of a round leaves its waits behind; end the program outright.
-    if (services_.state.Spinning) QApplication::exit(0);
+    // In the middle of a round, waits and windows of the round are still on the stack and
+    // would go on after the board is gone: end the program outright. Nothing is saved anyway.
+    if (services_.state.Spinning) std::exit(0);
 }
 
 // --- BoardScreen -------------------------------------------------------------------------------

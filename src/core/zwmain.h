@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include <functional>
+
 namespace zw {
 
 // The board: the bottle, the four player slots and the menu bar. It shows what the board's
@@ -74,6 +76,7 @@ class TForm1 : public QMainWindow, public BoardScreen {
     void buildBoard();
     void buildMenu();
     void syncOptionChecks();
+    void onMenu(QAction* item, std::function<void()> command);
     void runModal(std::unique_ptr<QDialog> window);
 
     Services services_;

@@ -34,6 +34,7 @@ void FrameAnimation::start() {
 
 void FrameAnimation::stop() {
     timer_.stop();
+    stepsLeft_ = 0;
 }
 
 void FrameAnimation::showFrame(int frame) {

@@ -23,6 +23,11 @@ class FrameAnimation : public QWidget {
 
     void start();  // from frame 0, for the set repetitions
     void stop();
+    // Holds a running animation where it is; resume() runs the rest of its repetitions.
+    void hold() { timer_.stop(); }
+    void resume() {
+        if (stepsLeft_ > 0) timer_.start();
+    }
     bool isRunning() const { return timer_.isActive(); }
     int currentFrame() const { return current_; }
     void showFrame(int frame);

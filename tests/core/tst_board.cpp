@@ -27,6 +27,7 @@ class BoardTest : public QObject {
     void cancelledDialogLeavesAnEmptyBoard();
     void bottleClickStartsASpin();
     void closingAsksFirst();
+    void menuCommandsHoldTheSpin();
 };
 
 void BoardTest::boardLayout() {
@@ -175,6 +176,27 @@ void BoardTest::closingAsksFirst() {
     QCOMPARE(asked, QStringLiteral("Programm beenden?"));
     QVERIFY(!rig.board.isVisible());
     QCOMPARE(rig.transcript.only("stop").size(), 1);
+}
+
+void BoardTest::menuCommandsHoldTheSpin() {
+    BoardRig rig;
+    rig.state.GameRunning = true;
+    rig.state.InGame[1] = rig.state.InGame[2] = true;
+    rig.state.CurrentPlayer = 1;
+    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(rig.board.act->isRunning());
+    bool spinningMeanwhile = true;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        spinningMeanwhile = rig.board.act->isRunning();
+        QTest::qWait(100);  // longer than a frame: the bottle must not move on
+        box->button(QMessageBox::No)->click();
+    });
+    const int frame = rig.board.act->currentFrame();
+    rig.board.Beenden1->trigger();
+    QVERIFY(!spinningMeanwhile);
+    QCOMPARE(rig.board.act->currentFrame(), frame);
+    QVERIFY(rig.board.act->isRunning());  // the spin goes on after No
+    QVERIFY(rig.state.Spinning);
 }
 
 QTEST_MAIN(BoardTest)
