@@ -47,15 +47,27 @@ class AccessiblePictureButton : public QAccessibleWidget {
     }
 };
 
+// A picture that only shows something: a graphic, named by its layout name.
+class AccessibleGraphic : public QAccessibleWidget {
+  public:
+    explicit AccessibleGraphic(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return nameOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (className == QLatin1String("zw::LedCounter")) return new AccessibleCounter(widget);
     if (className == QLatin1String("zw::FrameAnimation"))
         return new AccessiblePictureButton(widget);
-    if (className == QLatin1String("zw::PictureBox") &&
-        static_cast<PictureBox*>(widget)->isClickable())
-        return new AccessiblePictureButton(widget);
+    if (className == QLatin1String("zw::PictureBox")) {
+        if (static_cast<PictureBox*>(widget)->isClickable())
+            return new AccessiblePictureButton(widget);
+        return new AccessibleGraphic(widget);
+    }
     return nullptr;
 }
 

@@ -234,6 +234,9 @@ void CoinsTest::window() {
     QCOMPARE(form->psumme->text(), QStringLiteral("7"));
     QVERIFY(form->c[2]->isHidden());
     QCOMPARE(form->c[2]->accessibleName(), QStringLiteral("Münze 3: 7"));
+    QAccessibleInterface* column = findAccessible(form, "z1");  // shows, takes no click
+    QVERIFY(column);
+    QCOMPARE(column->role(), QAccessible::Graphic);
 
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     QVERIFY(!form->isVisible());
