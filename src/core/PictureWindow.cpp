@@ -18,8 +18,7 @@ void PictureWindow::stopAndClose() {
 }
 
 LibraryReport PictureWindow::reportToParent() const {
-    QWidget* parent = parentWidget();
-    return [parent](const QString& text) { Boxes::message(parent, text); };
+    return Boxes::messageOver(parentWidget());
 }
 
 }  // namespace zw

@@ -10,7 +10,7 @@ constexpr QSize kCardSize(250, 300);
 TForm8::TForm8(Services& services, QWidget* parent)
     : GameDialog(parent, kCardName, kCardSize, Centre::Screen),
       rules_(services.state, services.options, services.random, services.shelf,
-             [parent](const QString& text) { Boxes::message(parent, text); }) {
+             Boxes::messageOver(parent)) {
     setObjectName(QStringLiteral("TForm8"));
     // The card is the whole window: no frame and no caption bar.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -6,8 +6,7 @@ MiniGameDialog::MiniGameDialog(Services& services, QWidget* parent, const QStrin
                                QSize client)
     : GameDialog(parent, caption, client, Centre::Parent),
       state_(services.state),
-      sounds_(services.shelf, services.options.SoundEffects,
-              [parent](const QString& text) { Boxes::message(parent, text); }) {}
+      sounds_(services.shelf, services.options.SoundEffects, Boxes::messageOver(parent)) {}
 
 void MiniGameDialog::closeWith(int outcome) {
     if (closed_) return;

@@ -139,6 +139,9 @@ void information(QWidget* parent, const QString& text) {
 void error(QWidget* parent, const QString& text) {
     run(parent, QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok);
 }
+std::function<void(const QString&)> messageOver(QWidget* parent) {
+    return [parent](const QString& text) { message(parent, text); };
+}
 bool confirm(QWidget* parent, const QString& text) {
     return run(parent, QMessageBox::Question, QStringLiteral("Bestätigen"), text,
                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QPushButton;
 
@@ -66,7 +68,9 @@ class GameDialog : public QDialog {
 
 // German message boxes.
 namespace Boxes {
-void message(QWidget* parent, const QString& text);      // plain, OK
+void message(QWidget* parent, const QString& text);  // plain, OK
+// A plain box over parent, for a window that reports before it is shown itself.
+std::function<void(const QString&)> messageOver(QWidget* parent);
 void information(QWidget* parent, const QString& text);  // information, OK
 void error(QWidget* parent, const QString& text);        // error, OK
 bool confirm(QWidget* parent, const QString& text);      // confirmation, Ja / Nein
