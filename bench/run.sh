@@ -1,35 +1,32 @@
 #!/usr/bin/env bash
-# Start-up time of the game under Xvfb and the cost of a wait inside a round.
-# Usage: bench/run.sh [build-dir] [runs]
+# Start-up of the game as a ratio against a bare Qt window, the peak memory of a whole game,
+# and the processor time of a wait inside a round, under Xvfb.
+# Usage: bench/run.sh [build-dir] [starts of each program]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-runs=${2:-15}
-game=$build/bin/zwiebeltanz
-display=:97
-Xvfb $display -screen 0 1024x768x24 >/dev/null 2>&1 &
+build=$(realpath "${1:-build}")
+starts=${2:-9}
+bin=$build/bin
+cmake --build "$build" --target zwiebeltanz zwassets zwbench_floor zwbench_startup zwbench_memory \
+    zwbench_pause >/dev/null
+
+scratch=$(mktemp -d)
+display_file=$scratch/display
+# Xvfb picks a free display and says which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
+until [ -s "$display_file" ]; do sleep 0.05; done
+mkdir -m 700 "$scratch/runtime"
+export DISPLAY=:$(head -n 1 "$display_file") SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$scratch/runtime
 
-# From starting the process to the board's window being mapped, polled every few
-# milliseconds. The greeting and its sound come after that and are not counted.
-times=()
-for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
-    "$game" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name '^Zwiebeltanz! V1\.0$' >/dev/null 2>&1; do
-        sleep 0.002
-    done
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000000)))
-    kill $pid
-    wait $pid 2>/dev/null || true
+"$bin/zwbench_startup" "$bin" "$bin/zwbench_floor" "$starts" "$scratch/starts"
+
+# A first start's folder: the game's files without its highscore or settings.
+mkdir "$scratch/memory"
+for f in "$bin"/zwiebeltanz "$bin"/*.DLL "$bin"/*.dll "$bin"/*.rcc; do
+    ln "$f" "$scratch/memory/" 2>/dev/null || cp "$f" "$scratch/memory/"
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "start-up to board shown, $runs runs: median ${sorted[$((runs / 2))]} ms," \
-     "min ${sorted[0]} ms, max ${sorted[$((runs - 1))]} ms"
+"$bin/zwbench_memory" "$scratch/memory" | tail -n 1
 
-"$build/bin/zwbench_pause"
+"$bin/zwbench_pause"

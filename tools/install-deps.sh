@@ -8,6 +8,7 @@ packages=(
     espeak-ng sox
     fonts-liberation fonts-comic-neue fonts-lobster fonts-blankenburg fonts-noto-color-emoji
     xvfb xdotool imagemagick x11-utils
+    libxcb-damage0-dev
 )
 missing=()
 for p in "${packages[@]}"; do

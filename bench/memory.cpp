@@ -1,0 +1,164 @@
+// Peak memory of a whole game: the board started as the program starts it, then a game of two
+// players, set up in the new-game dialog, in which the bottle is aimed at field 1, 2, ... 8, 1, ...
+// in turn and every window is closed after it has been shown for a moment, each mini-game as lost,
+// until one player has dropped out and the other has won and been offered the highscore table. So
+// every window of the dispatch table opens at least once, with its pictures and sounds.
+//
+// Usage: zwbench_memory <game folder>   (under an X server; the folder holds the game's files)
+
+#include "core/Clock.h"
+#include "core/NeuesSpiel.h"
+#include "core/Random.h"
+#include "core/WindowTables.h"
+#include "core/zwmain.h"
+#include "media/SdlSoundPlayer.h"
+#include "media/WindowKit.h"
+#include "persist/HighscorePrompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QResource>
+#include <QTimer>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace {
+
+// The program's chance, except that the bottle stops where the script aims it.
+class AimedBottle : public zw::RandomSource {
+  public:
+    explicit AimedBottle(zw::RandomSource& chance) : chance_(chance) {}
+    void aimAt(int field) { frame_ = field - 1; }
+    int Random(int n) override {
+        if (n == 8 && frame_ >= 0) return std::exchange(frame_, -1);
+        return chance_.Random(n);
+    }
+
+  private:
+    zw::RandomSource& chance_;
+    int frame_ = -1;
+};
+
+// Answers every modal window once it has been on screen for a while: Yes or OK in a box, OK in
+// the input box, and a game window closed as lost.
+class Player : public QObject {
+  public:
+    explicit Player(zw::GameState& state) : state_(state) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &Player::look);
+        timer->start(50);
+    }
+    const std::set<std::string>& seen() const { return seen_; }
+
+  private:
+    void look() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (w != current_) {
+            current_ = w;
+            since_ = QDateTime::currentMSecsSinceEpoch();
+            seen_.insert(std::string(w->metaObject()->className()) + " \"" +
+                         w->windowTitle().toStdString() + '"');
+            return;
+        }
+        if (QDateTime::currentMSecsSinceEpoch() - since_ < kShownMs) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            QAbstractButton* b = box->button(QMessageBox::Yes);
+            if (!b) b = box->button(QMessageBox::Ok);
+            if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
+            if (b) b->click();
+        } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
+            input->accept();
+        } else if (auto* newGame = qobject_cast<zw::TForm7*>(w)) {
+            const char* names[2] = {"Anna", "Bob"};
+            for (int i = 0; i < 2; ++i) {
+                newGame->cb[i]->click();
+                newGame->e[i]->setText(QString::fromLatin1(names[i]));
+            }
+            newGame->b1->click();  // "Los geht's"
+        } else if (auto* dialog = qobject_cast<zw::GameDialog*>(w)) {
+            state_.GameResult = -1;
+            // A partner for Rudizezs Corner: the other of the two players.
+            if (state_.CurrentPlayer == 1 || state_.CurrentPlayer == 2)
+                state_.PartnerSlot = 3 - state_.CurrentPlayer;
+            dialog->finish();
+        } else if (auto* other = qobject_cast<QDialog*>(w)) {
+            other->accept();
+        }
+    }
+
+    static constexpr qint64 kShownMs = 300;
+    zw::GameState& state_;
+    QPointer<QWidget> current_;
+    qint64 since_ = 0;
+    std::set<std::string> seen_;
+};
+
+double peakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zwbench_memory <game folder>\n");
+        return 1;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QResource::registerResource(QDir(folder).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+    zw::registerGameFonts();
+
+    zw::GameState state;
+    zw::Options options;
+    zw::SeededRandom chance(quint64(QDateTime::currentMSecsSinceEpoch()));
+    AimedBottle bottle(chance);
+    zw::EventLoopClock clock;
+    zw::SdlSoundPlayer sound;
+    zw::FileShelf shelf(folder, sound);
+    zw::BoxPrompts prompts;
+    zw::HighscoreFile highscore(folder, prompts);
+    zw::TForm1 board({state, options, bottle, clock, shelf}, highscore, folder);
+    prompts.setParent(&board);
+    Player player(state);
+    board.show();
+
+    int rounds = 0;
+    QTimer::singleShot(0, &board, [&] {
+        while (state.FirstActivation || QApplication::activeModalWidget()) clock.pause(50);
+        board.rules().Neu1Click();
+        for (; state.GameRunning && rounds < 40; ++rounds) {
+            bottle.aimAt(rounds % 8 + 1);
+            board.rules().actStop();
+        }
+        clock.pause(500);
+        app.quit();
+    });
+    app.exec();
+
+    std::printf("windows opened:\n");
+    for (const std::string& w : player.seen()) std::printf("  %s\n", w.c_str());
+    std::string missing;
+    for (int field = 1; field <= 8; ++field)
+        if (!zw::fieldWindow(field)) missing += ' ' + std::to_string(field);
+    std::printf(
+        "peak memory of a whole game of %d rounds, every field's window opened: %.1f MB "
+        "(goal under 80 MB)%s\n",
+        rounds, peakMegabytes(),
+        missing.empty() ? "" : ("; fields without a window yet:" + missing).c_str());
+    return state.GameRunning ? 1 : 0;
+}
