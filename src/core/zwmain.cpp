@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <utility>
 
 namespace zw {
 
@@ -26,7 +27,9 @@ constexpr int kNumberTop[4] = {184, 264, 352, 424};
 // The board picture with the wooden slot frame on it; every control lies on this panel.
 class BoardPanel : public QWidget {
   public:
-    explicit BoardPanel(QWidget* parent) : QWidget(parent) {
+    // firstFrame runs once, right after the board's first frame has been painted.
+    BoardPanel(QWidget* parent, std::function<void()> firstFrame)
+        : QWidget(parent), firstFrame_(std::move(firstFrame)) {
         setObjectName(QStringLiteral("LMDBackPanel1"));
         setFixedSize(kClient);
         board_ = gamePicture(QStringLiteral("board.png"));
@@ -41,10 +44,12 @@ class BoardPanel : public QWidget {
         else
             p.drawPixmap(0, 0, board_);
         p.drawPixmap(448, 112, frame_);
+        if (firstFrame_) QTimer::singleShot(0, this, std::exchange(firstFrame_, nullptr));
     }
 
   private:
     QPixmap board_, frame_;
+    std::function<void()> firstFrame_;
 };
 
 // A menu command that asks or opens a window while the bottle spins holds the spin, so that
@@ -82,7 +87,10 @@ TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& progr
 }
 
 void TForm1::buildBoard() {
-    auto* panel = new BoardPanel(this);
+    auto* panel = new BoardPanel(this, [this] {
+        framePainted_ = true;
+        rules_.FormActivate();
+    });
     setCentralWidget(panel);
 
     act = new FrameAnimation(QStringLiteral("act"), QSize(200, 200), panel);
@@ -228,14 +236,12 @@ void TForm1::syncOptionChecks() {
     KEF1->setChecked(services_.options.ShortIntros);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    QTimer::singleShot(0, this, [this] { rules_.FormActivate(); });
-}
-
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) rules_.FormActivate();
+    // The first activation waits for the board's first frame: the program information window
+    // and the greeting come right after the board appears, never before or in its stead.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && framePainted_)
+        rules_.FormActivate();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

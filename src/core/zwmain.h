@@ -70,7 +70,6 @@ class TForm1 : public QMainWindow, public BoardScreen {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildBoard();
@@ -81,6 +80,7 @@ class TForm1 : public QMainWindow, public BoardScreen {
 
     Services services_;
     BoardRules rules_;
+    bool framePainted_ = false;
 };
 
 }  // namespace zw

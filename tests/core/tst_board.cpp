@@ -28,6 +28,7 @@ class BoardTest : public QObject {
     void bottleClickStartsASpin();
     void closingAsksFirst();
     void menuCommandsHoldTheSpin();
+    void greetingAfterTheFirstFrame();
 };
 
 void BoardTest::boardLayout() {
@@ -197,6 +198,45 @@ void BoardTest::menuCommandsHoldTheSpin() {
     QCOMPARE(rig.board.act->currentFrame(), frame);
     QVERIFY(rig.board.act->isRunning());  // the spin goes on after No
     QVERIFY(rig.state.Spinning);
+}
+
+namespace {
+// Writes "frame" into the transcript whenever the watched widget is painted.
+class FrameRecorder : public QObject {
+  public:
+    FrameRecorder(QWidget* widget, Transcript& transcript) : transcript_(transcript) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) transcript_.add(QStringLiteral("frame"));
+        return false;
+    }
+
+  private:
+    Transcript& transcript_;
+};
+}  // namespace
+
+void BoardTest::greetingAfterTheFirstFrame() {
+    BoardRig rig;
+    FrameRecorder frames(rig.board.centralWidget(), rig.transcript);
+    // Whatever window the first activation opens is noted and closed again.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&rig] {
+        if (auto* window = qobject_cast<GameDialog*>(QApplication::activeModalWidget())) {
+            rig.transcript.add(QStringLiteral("window ") + window->windowTitle());
+            window->finish();
+        }
+    });
+    closer.start(10);
+    rig.transcript.clear();  // what the board's creation did
+    rig.board.show();
+    rig.board.activateWindow();
+    QTRY_VERIFY(!rig.transcript.only(QStringLiteral("sound")).isEmpty());
+    QCOMPARE(rig.transcript.lines.first(), QStringLiteral("frame"));
+    const QStringList sounds = rig.transcript.only(QStringLiteral("sound"));
+    QCOMPARE(sounds.size(), 1);
+    QVERIFY(sounds.first().startsWith(QStringLiteral("sound OLGA07.DLL Hallo")));
 }
 
 QTEST_MAIN(BoardTest)
