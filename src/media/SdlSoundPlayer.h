@@ -2,6 +2,8 @@
 
 #include "core/Media.h"
 
+#include <memory>
+
 struct Mix_Chunk;
 
 namespace zw {
@@ -20,11 +22,13 @@ class SdlSoundPlayer : public SoundPlayer {
     bool ready() const { return ready_; }
 
   private:
+    struct Sdl;
     bool open();
     void ensureOpen();
     bool ready_ = false;
     bool tried_ = false;
     Mix_Chunk* chunk_ = nullptr;
+    std::unique_ptr<Sdl> sdl_;
 };
 
 }  // namespace zw
