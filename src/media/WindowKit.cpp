@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -36,7 +38,13 @@ QFont gameFont(const FontSpec& spec) {
 }
 
 QPixmap gamePicture(const QString& name) {
-    return QPixmap(QStringLiteral(":/pics/") + name);
+    // Our pictures are PNG. Saying so spares Qt loading every image plugin (and the JPEG
+    // library) to probe them, which would delay the board's first frame.
+    QFile file(QStringLiteral(":/pics/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QString captionText(QString text) {
