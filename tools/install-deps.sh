@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing the game needs.
+# Installs the Debian 12 packages the game needs.
+# Usage: tools/install-deps.sh          what building and playing need
+#        tools/install-deps.sh --test   that, and what the tests and the packaging checks need
 set -euo pipefail
+
+# Building and playing.
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsdl2-mixer-dev
     espeak-ng sox
     fonts-liberation fonts-comic-neue fonts-lobster fonts-blankenburg fonts-noto-color-emoji
+)
+# Tests, benchmarks, screenshots and the checks of the installed files and the .deb.
+test_packages=(
     xvfb xdotool imagemagick x11-utils
     libxcb-damage0-dev
+    appstream desktop-file-utils
+    dpkg-dev file
 )
+
+case "${1:-}" in
+    "") ;;
+    --test) packages+=("${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 [--test]" >&2
+        exit 2
+        ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
