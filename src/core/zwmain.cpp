@@ -32,6 +32,7 @@ class BoardPanel : public QWidget {
         : QWidget(parent), firstFrame_(std::move(firstFrame)) {
         setObjectName(QStringLiteral("LMDBackPanel1"));
         setFixedSize(kClient);
+        setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers it all: no background first
         board_ = gamePicture(QStringLiteral("board.png"));
         frame_ = gamePicture(QStringLiteral("slotframe.png"));
     }
@@ -88,6 +89,7 @@ TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& progr
 
 void TForm1::buildBoard() {
     auto* panel = new BoardPanel(this, [this] {
+        registerLaterGameFonts();
         framePainted_ = true;
         rules_.FormActivate();
     });

@@ -18,14 +18,25 @@ namespace {
 const QString kAppTitle = QStringLiteral("Zwiebeltanz");
 }
 
+namespace {
+// The board's first frame writes everything in bold Liberation Sans.
+const QString kFirstFrameFont = QStringLiteral(":/fonts/LiberationSans-Bold.ttf");
+}  // namespace
+
 void registerGameFonts() {
-    QDirIterator it(QStringLiteral(":/fonts"));
-    while (it.hasNext()) QFontDatabase::addApplicationFont(it.next());
+    QFontDatabase::addApplicationFont(kFirstFrameFont);
     const QString sans = QStringLiteral("Liberation Sans");
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
+}
+
+void registerLaterGameFonts() {
+    QDirIterator it(QStringLiteral(":/fonts"));
+    while (it.hasNext())
+        if (const QString font = it.next(); font != kFirstFrameFont)
+            QFontDatabase::addApplicationFont(font);
 }
 
 QFont gameFont(const FontSpec& spec) {

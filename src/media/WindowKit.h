@@ -24,7 +24,10 @@ struct FontSpec {
     QString family = QStringLiteral("Arial");
 };
 QFont gameFont(const FontSpec& spec);
-void registerGameFonts();  // once at start, from the program's own resources
+// Once at start, from the program's own resources: the face the board's first frame needs.
+// Each face parsed costs start-up time, so the others follow right after that frame.
+void registerGameFonts();
+void registerLaterGameFonts();
 
 // A picture of the program's own resources (":/pics/..."); empty when it is missing.
 QPixmap gamePicture(const QString& name);
