@@ -8,6 +8,9 @@
 // nothing. The time the window was mapped is shown beside it.
 //
 // Usage: zwbench_startup <game folder> <floor program> <starts of each> <scratch folder>
+//        zwbench_startup --first-frame <game folder> <scratch folder> <picture.ppm>
+// The second form starts the game once, stops it the moment its first frame is drawn and
+// saves the screen, so that first frames can be compared before and after a change.
 
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -69,6 +73,31 @@ class Watcher {
     Watcher(const Watcher&) = delete;
     Watcher& operator=(const Watcher&) = delete;
 
+    // The screen as it is now, as a binary PPM.
+    void saveScreen(const fs::path& file) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        const int w = screen->width_in_pixels, h = screen->height_in_pixels;
+        xcb_get_image_reply_t* image =
+            xcb_get_image_reply(c_,
+                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0,
+                                              uint16_t(w), uint16_t(h), ~0u),
+                                nullptr);
+        if (!image || xcb_get_image_data_length(image) < w * h * 4)
+            fail("cannot read the screen (a 24-bit screen is needed)");
+        const uint8_t* p = xcb_get_image_data(image);
+        std::ofstream out(file, std::ios::binary);
+        out << "P6\n" << w << ' ' << h << "\n255\n";
+        for (int i = 0; i < w * h; ++i, p += 4) out << p[2] << p[1] << p[0];  // BGRX
+        free(image);
+    }
+
+    // Starts program and stops it the moment its first frame is drawn; the caller ends it.
+    pid_t startAndFreeze(const fs::path& program) {
+        frozen_ = true;
+        start(program);
+        return lastPid_;
+    }
+
     Timing start(const fs::path& program) {
         windows_.clear();
         target_ = XCB_NONE;
@@ -79,6 +108,12 @@ class Watcher {
         if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
             fail("cannot start " + path);
         std::optional<Timing> timing = wait(spawned);
+        if (frozen_ && timing) {
+            kill(pid, SIGSTOP);
+            frozen_ = false;
+            lastPid_ = pid;
+            return *timing;
+        }
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         if (!timing) fail(path + " showed no window within " + std::to_string(kTimeoutMs) + " ms");
@@ -144,6 +179,8 @@ class Watcher {
     uint8_t damageEvent_ = 0;
     std::set<xcb_window_t> windows_;
     xcb_window_t target_ = XCB_NONE;
+    bool frozen_ = false;
+    pid_t lastPid_ = 0;
 };
 
 // What a first start finds: the program and the files it ships with, nothing it writes itself.
@@ -180,6 +217,17 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 5 && std::string(argv[1]) == "--first-frame") {
+        const fs::path scratch = fs::absolute(argv[3]);
+        Watcher watcher;
+        const pid_t pid = watcher.startAndFreeze(
+            freshFolder(scratch, "first-frame", fs::absolute(argv[2]), "zwiebeltanz"));
+        watcher.saveScreen(argv[4]);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        fs::remove_all(scratch);
+        return 0;
+    }
     if (argc != 5)
         fail("usage: zwbench_startup <game folder> <floor program> <starts> <scratch folder>");
     const fs::path gameFolder = fs::absolute(argv[1]);
