@@ -1,10 +1,10 @@
 #include "HighscoreFile.h"
 
-#include "IniFile.h"
+#include "SafeFile.h"
+#include "Windows1252.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace zw {
@@ -47,6 +47,7 @@ HighscoreFile::HighscoreFile(const QString& programDir, HighscorePrompts& prompt
     : path_(QDir(programDir).filePath(QStringLiteral("Highscore.zwh"))), prompts_(prompts) {}
 
 bool HighscoreFile::PrepareHighscoreFile() {
+    removeStaleTemporaryFiles(path_);
     if (QFile::exists(path_)) return true;
     table_ = HighscoreTable{};
     return write(table_);
@@ -66,19 +67,9 @@ bool HighscoreFile::read(HighscoreTable& table) {
 }
 
 bool HighscoreFile::write(const HighscoreTable& table) {
-    const QByteArray bytes = encodeHighscore(table);
-    QSaveFile file(path_);
-    // Unbuffered: a short write (a full disk) must show here. Buffered, the flush inside the
-    // commit takes it for success and puts a cut-off table in place of the old one.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; written && done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        written = n > 0;
-        done += n;
-    }
-    if (written && file.commit()) return true;
-    prompts_.fileError(QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: %2")
-                           .arg(QDir::toNativeSeparators(path_), file.errorString()));
+    QString failure;
+    if (writeFileSafely(path_, encodeHighscore(table), &failure)) return true;
+    prompts_.fileError(failure);
     return false;
 }
 

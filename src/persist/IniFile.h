@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Windows1252.h"
+
 namespace zw {
 
 // Reads a Windows-style settings file: "[Section]" lines and "Key=Value" lines, texts in
@@ -19,9 +21,5 @@ class IniFile {
   private:
     QByteArray bytes_;
 };
-
-QString fromWindows1252(const QByteArray& bytes);
-// Characters that Windows-1252 cannot hold become "?".
-QByteArray toWindows1252(const QString& text);
 
 }  // namespace zw

@@ -1,14 +1,11 @@
 // The highscore file: its bytes, entering a final score, damaged files and failed writes.
 
+#include "support/TestFiles.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace zw;
 using namespace zw::test;
@@ -31,17 +28,6 @@ QByteArray records(const Places& places) {
     QByteArray bytes;
     for (const auto& [name, points] : places) bytes += record(name, points);
     return bytes;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A directory with a highscore file in it, and the prompts that answer for the players.
@@ -213,6 +199,15 @@ void HighscoreTest::namesAreStoredInWindows1252_data() {
     QTest::newRow("longer than 255 is cut")
         << QString(300, u'x') << QByteArray(255, 'x') << QString(255, u'x');
     QTest::newRow("empty") << "" << QByteArray() << "";
+    // A lone half of a surrogate pair is one stranger; the character after it stays.
+    QTest::newRow("lone high surrogate")
+        << QStringLiteral("Zw") + QChar(0xD83D) + QStringLiteral("ebel") << QByteArray("Zw?ebel")
+        << "Zw?ebel";
+    QTest::newRow("lone low surrogate")
+        << QStringLiteral("Zw") + QChar(0xDE42) + QStringLiteral("ebel") << QByteArray("Zw?ebel")
+        << "Zw?ebel";
+    QTest::newRow("high surrogate at the end")
+        << QStringLiteral("Olga") + QChar(0xD83D) << QByteArray("Olga?") << "Olga?";
 }
 
 void HighscoreTest::namesAreStoredInWindows1252() {
@@ -263,16 +258,13 @@ void HighscoreTest::failedRewriteKeepsTheOldFile() {
     writeAll(f.path(), records(kTable));
     // A limit on the size of written files makes the rewrite fail half way, whoever runs the
     // test; the old file must come through whole.
-    rlimit old{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 600;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     f.prompts.typed = {"Neu"};
-    const bool entered = f.file.EnterHighscore(2000, "Neu");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool entered = true;
+    {
+        FullDisk disk(600);
+        QVERIFY(disk.ok());
+        entered = f.file.EnterHighscore(2000, "Neu");
+    }
 
     QVERIFY(!entered);
     QCOMPARE(f.prompts.errors.size(), 1);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zw {
+
+// Replaces the file at path whole with bytes, through a temporary file beside it that takes
+// the old one's place only once it is written and on disk. A crash, a kill or a full disk at
+// any moment leaves either the old content or the new one. false, with a German text that
+// names the file and the reason in *failure, when the file could not be written; the old
+// content is then as it was.
+bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure);
+
+// Removes the temporary files that an interrupted write of the file at path left beside it
+// ("Highscore.zwh.AbC123"); nothing else is touched.
+void removeStaleTemporaryFiles(const QString& path);
+
+}  // namespace zw

@@ -1,0 +1,226 @@
+// Files the game writes are never torn: the shared crash-safe write, its failures, the
+// temporary files a killed write leaves, and every file kind under SIGKILL and a full disk.
+
+#include "persist/SafeFile.h"
+#include "support/TestFiles.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <random>
+#include <vector>
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+// Every file the game writes, each written the game's own way in two versions of its
+// content, so that a file caught by a kill can be told apart: the whole old one, the whole
+// new one, or torn. A new kind of file is one more entry.
+struct FileKind {
+    QString fileName;
+    std::function<bool(const QString& path, int version)> write;
+    std::function<QByteArray(int version)> content;
+    // What the start of the game does with the file before anything else writes it.
+    std::function<void(const QString& path)> start = removeStaleTemporaryFiles;
+};
+
+HighscoreTable highscoreVersion(int version) {
+    HighscoreTable table;
+    for (int k = 0; k < 5; ++k)
+        table[std::size_t(k)] = {QStringLiteral("Spieler %1 Fassung %2").arg(k + 1).arg(version),
+                                 (5 - k) * 1000 + version};
+    return table;
+}
+
+const std::vector<FileKind>& fileKinds() {
+    static ScriptedPrompts prompts;
+    static const std::vector<FileKind> kinds = {
+        {QStringLiteral("Highscore.zwh"),
+         [](const QString& path, int version) {
+             return HighscoreFile(QFileInfo(path).path(), prompts).write(highscoreVersion(version));
+         },
+         [](int version) { return encodeHighscore(highscoreVersion(version)); },
+         [](const QString& path) {
+             HighscoreFile(QFileInfo(path).path(), prompts).PrepareHighscoreFile();
+         }},
+    };
+    return kinds;
+}
+
+void addKindRows() {
+    QTest::addColumn<int>("kind");
+    for (std::size_t i = 0; i < fileKinds().size(); ++i)
+        QTest::newRow(qPrintable(fileKinds()[i].fileName)) << int(i);
+}
+
+constexpr int kKills = 1000;
+
+}  // namespace
+
+class SafeFileTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void replacesTheFileWhole();
+    void failuresAreReportedAndChangeNothing_data();
+    void failuresAreReportedAndChangeNothing();
+    void staleTemporaryFilesGoAndNothingElse();
+    void fullDiskKeepsTheOldFile_data() { addKindRows(); }
+    void fullDiskKeepsTheOldFile();
+    void killedWritesLeaveOldOrNewWhole_data() { addKindRows(); }
+    void killedWritesLeaveOldOrNewWhole();
+};
+
+void SafeFileTest::replacesTheFileWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Datei.bin");
+    for (const QByteArray& bytes :
+         {QByteArray("neu"), QByteArray(300000, 'x'), QByteArray("kurz"), QByteArray()}) {
+        QString failure = "unberührt";
+        QVERIFY(writeFileSafely(path, bytes, &failure));
+        QCOMPARE(failure, QString("unberührt"));
+        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(filesIn(dir.path()), QStringList{"Datei.bin"});
+    }
+}
+
+void SafeFileTest::failuresAreReportedAndChangeNothing_data() {
+    QTest::addColumn<QString>("where");  // the file's name in the temporary directory
+    QTest::addColumn<int>("limit");      // bytes a file may take; 0: no limit
+    QTest::newRow("full disk") << "Datei.bin" << 100;
+    // The folder is a plain file: nothing can be made in it, not even by root.
+    QTest::newRow("folder is a file") << "Ordner/Datei.bin" << 0;
+    QTest::newRow("the name is a folder") << "Ordner2" << 0;
+}
+
+void SafeFileTest::failuresAreReportedAndChangeNothing() {
+    QFETCH(QString, where);
+    QFETCH(int, limit);
+    QTemporaryDir dir;
+    writeAll(dir.filePath("Datei.bin"), "alt");
+    writeAll(dir.filePath("Ordner"), "kein Ordner");
+    QVERIFY(QDir(dir.path()).mkdir("Ordner2"));
+    const QStringList before = filesIn(dir.path());
+
+    const QString path = dir.filePath(where);
+    QString failure;
+    bool written = true, writtenUntold = true;
+    {
+        std::unique_ptr<FullDisk> disk;
+        if (limit) disk = std::make_unique<FullDisk>(limit);
+        written = writeFileSafely(path, QByteArray(1000, 'n'), &failure);
+        writtenUntold = writeFileSafely(path, QByteArray(1000, 'n'), nullptr);
+    }
+    QVERIFY(!written);
+    QVERIFY(!writtenUntold);
+    const QString prefix = QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: ")
+                               .arg(QDir::toNativeSeparators(path));
+    QVERIFY2(failure.startsWith(prefix) && failure.size() > prefix.size(), qPrintable(failure));
+    QCOMPARE(filesIn(dir.path()), before);
+    QCOMPARE(readAll(dir.filePath("Datei.bin")), QByteArray("alt"));
+    QCOMPARE(readAll(dir.filePath("Ordner")), QByteArray("kein Ordner"));
+}
+
+void SafeFileTest::staleTemporaryFilesGoAndNothingElse() {
+    QTemporaryDir dir;
+    const QStringList stale = {"Highscore.zwh.AbC123", "Highscore.zwh.zzzzzz"};
+    const QStringList others = {"Highscore.zwh",         "Highscore.zwh.AbC12",
+                                "Highscore.zwh.AbC1234", "Highscore.zwh.AbC-12",
+                                "Highscore.zwhx.AbC123", "Settings.ini.AbC123",
+                                "xHighscore.zwh.AbC123"};
+    for (const QString& name : stale + others) writeAll(dir.filePath(name), "x");
+    QVERIFY(QDir(dir.path()).mkdir("Highscore.zwh.Ordnr1"));  // not a file: stays
+    QVERIFY(QFile::link(dir.filePath("Settings.ini"), dir.filePath("Highscore.zwh.Link01")));
+
+    removeStaleTemporaryFiles(dir.filePath("Highscore.zwh"));
+    QStringList expected = others + QStringList{"Highscore.zwh.Ordnr1", "Highscore.zwh.Link01"};
+    expected.sort();
+    QCOMPARE(filesIn(dir.path()), expected);
+
+    // The next write clears them as well, also when the file itself does not exist yet.
+    writeAll(dir.filePath("Spiel.zws.q1W2e3"), "halb");
+    QVERIFY(writeFileSafely(dir.filePath("Spiel.zws"), "ganz", nullptr));
+    QVERIFY(!filesIn(dir.path()).contains("Spiel.zws.q1W2e3"));
+}
+
+void SafeFileTest::fullDiskKeepsTheOldFile() {
+    QFETCH(int, kind);
+    const FileKind& k = fileKinds()[std::size_t(kind)];
+    QTemporaryDir dir;
+    const QString path = dir.filePath(k.fileName);
+    QVERIFY(k.write(path, 0));
+    QCOMPARE(readAll(path), k.content(0));
+    bool written = true;
+    {
+        FullDisk disk(rlim_t(k.content(1).size() / 2));
+        QVERIFY(disk.ok());
+        written = k.write(path, 1);
+    }
+    QVERIFY(!written);
+    QCOMPARE(readAll(path), k.content(0));
+    QCOMPARE(filesIn(dir.path()), QStringList{k.fileName});
+}
+
+void SafeFileTest::killedWritesLeaveOldOrNewWhole() {
+    QFETCH(int, kind);
+    const FileKind& k = fileKinds()[std::size_t(kind)];
+    QTemporaryDir dir;
+    const QString path = dir.filePath(k.fileName);
+    const QByteArray versions[2] = {k.content(0), k.content(1)};
+    QVERIFY(versions[0] != versions[1]);
+    QVERIFY(k.write(path, 0));
+
+    // Kills spread over a few whole writes of this disk, so they land in every step of one.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 10; ++i) QVERIFY(k.write(path, i % 2));
+    const qint64 cycle = qMax<qint64>(timer.nsecsElapsed() / 10 / 1000, 50);  // microseconds
+    const quint32 seed = quint32(QDateTime::currentMSecsSinceEpoch());
+    std::mt19937 chance(seed);
+    std::uniform_int_distribution<qint64> delay(0, 2 * cycle);
+
+    int seen[2] = {0, 0};
+    int leftovers = 0;
+    for (int i = 0; i < kKills; ++i) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            alarm(60);  // never outlives a test that went away
+            for (int version = 1;; version ^= 1) k.write(path, version);
+        }
+        usleep(useconds_t(delay(chance)));
+        QCOMPARE(kill(child, SIGKILL), 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const QByteArray now = readAll(path);
+        QVERIFY2(now == versions[0] || now == versions[1],
+                 qPrintable(QStringLiteral("kill %1 (seed %2): %3 bytes, neither old nor new")
+                                .arg(i)
+                                .arg(seed)
+                                .arg(now.size())));
+        ++seen[now == versions[1] ? 1 : 0];
+        if (filesIn(dir.path()).size() > 1) ++leftovers;
+        k.start(path);
+        QCOMPARE(filesIn(dir.path()), QStringList{k.fileName});
+    }
+    qInfo("%d kills (write cycle %lld us, seed %u): %d old, %d new, %d left a temporary file",
+          kKills, cycle, seed, seen[0], seen[1], leftovers);
+    // Kills that all landed before the first write or after one would show nothing.
+    QVERIFY(seen[0] > 0 && seen[1] > 0);
+}
+
+QTEST_GUILESS_MAIN(SafeFileTest)
+#include "tst_safefile.moc"
