@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QResource>
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
@@ -19,7 +18,9 @@ int main(int argc, char* argv[]) {
 
     if (!zw::CheckScreenSize(QGuiApplication::primaryScreen()->size())) return 1;
 
-    QResource::registerResource(QDir(programDir).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+    const auto resources =
+        zw::mountProgramResources(QDir(programDir).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+    if (!resources) return 1;
     zw::registerGameFonts();
 
     zw::GameState state;

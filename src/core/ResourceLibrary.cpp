@@ -2,43 +2,71 @@
 
 #include <QFile>
 #include <QResource>
-
 #include <QtEndian>
-#include <atomic>
+
+#include <zlib.h>
+#include <zstd.h>
+
+#include <exception>
 
 namespace zw {
 
 namespace {
-constexpr quint16 kCompressed = 0x01;
+// The node flags of a resource file; any other bit or combination marks a damaged file.
+constexpr quint16 kPlain = 0x00;
+constexpr quint16 kZlib = 0x01;
 constexpr quint16 kDirectory = 0x02;
-constexpr quint16 kCompressedZstd = 0x04;
+constexpr quint16 kZstd = 0x04;
 constexpr int kMaxDepth = 16;
 constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
+// All resource paths together; real libraries need a few kilobytes.
+constexpr qsizetype kMaxPathChars = 1024 * 1024;
+
+// What a compressed entry says it unpacks to, or -1 when it says nothing usable. zlib entries
+// carry the size in four big-endian bytes in front of the stream, as qCompress writes them;
+// zstd frames carry it in their header.
+qint64 declaredSize(const char* data, qsizetype size, bool zstd) {
+    if (zstd) {
+        const unsigned long long n = ZSTD_getFrameContentSize(data, std::size_t(size));
+        if (n == ZSTD_CONTENTSIZE_UNKNOWN || n == ZSTD_CONTENTSIZE_ERROR) return -1;
+        return n > quint64(ResourceLibrary::kMaxResourceSize) ? -1 : qint64(n);
+    }
+    if (size < 4) return -1;
+    const quint32 n = qFromBigEndian<quint32>(data);
+    return n > quint64(ResourceLibrary::kMaxResourceSize) ? -1 : qint64(n);
+}
 }  // namespace
 
 std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) return nullptr;
-    return fromBytes(file.readAll());
+    return fromBytes(file.read(kMaxFileSize));
 }
 
 std::unique_ptr<ResourceLibrary> ResourceLibrary::fromBytes(const QByteArray& bytes) {
-    std::unique_ptr<ResourceLibrary> library(new ResourceLibrary);
-    library->bytes_ = bytes;
-    if (!library->parse()) return nullptr;
-    // Only a file whose every offset has been checked is handed to Qt, which then unpacks
-    // compressed entries for us.
-    static std::atomic<int> counter{0};
-    library->mapRoot_ = QStringLiteral("/zwlibrary%1").arg(++counter);
-    if (!QResource::registerResource(reinterpret_cast<const uchar*>(library->bytes_.constData()),
-                                     library->mapRoot_))
-        library->mapRoot_.clear();
-    return library;
+    try {
+        std::unique_ptr<ResourceLibrary> library(new ResourceLibrary);
+        library->bytes_ = bytes;
+        if (!library->parse()) return nullptr;
+        return library;
+    } catch (const std::exception&) {
+        // Out of memory on a hostile file: the game goes on without the library.
+        return nullptr;
+    }
 }
 
 ResourceLibrary::~ResourceLibrary() {
-    if (!mapRoot_.isEmpty())
-        QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), mapRoot_);
+    if (mounted_)
+        QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), root_);
+}
+
+bool ResourceLibrary::mount(const QString& root) {
+    // Qt reads the tree without checks of its own; it only ever sees a file that passed ours.
+    if (mounted_) return root == root_;
+    root_ = root;
+    mounted_ =
+        QResource::registerResource(reinterpret_cast<const uchar*>(bytes_.constData()), root);
+    return mounted_;
 }
 
 bool ResourceLibrary::parse() {
@@ -54,11 +82,18 @@ bool ResourceLibrary::parse() {
     if (tree_ >= quint64(size) || data_ > quint64(size) || names_ > quint64(size)) return false;
     nodeCount_ = quint32((size - tree_) / nodeSize_);
     if (nodeCount_ == 0) return false;
-    return walk(0, QString(), 0);
+    visited_.assign(nodeCount_, false);
+    const bool ok = walk(0, QString(), 0);
+    visited_ = {};
+    return ok;
 }
 
 bool ResourceLibrary::walk(quint32 node, const QString& prefix, int depth) {
     if (depth > kMaxDepth || node >= nodeCount_) return false;
+    // A well-formed tree reaches each node once. Nodes shared by several directories would
+    // let a small file stand for billions of paths.
+    if (visited_[node]) return false;
+    visited_[node] = true;
     const auto* p = reinterpret_cast<const uchar*>(bytes_.constData());
     const quint64 size = quint64(bytes_.size());
     const uchar* n = p + tree_ + quint64(node) * nodeSize_;
@@ -75,8 +110,10 @@ bool ResourceLibrary::walk(quint32 node, const QString& prefix, int depth) {
             name[i] = QChar(qFromBigEndian<quint16>(p + at + 6 + 2 * i));
     }
     const QString path = prefix.isEmpty() ? name : prefix + u'/' + name;
+    pathChars_ += path.size();
+    if (pathChars_ > kMaxPathChars) return false;
 
-    if (flags & kDirectory) {
+    if (flags == kDirectory) {
         const quint32 count = qFromBigEndian<quint32>(n + 6);
         const quint32 first = qFromBigEndian<quint32>(n + 10);
         // Children always follow their parent, so a loop in a damaged tree cannot recur forever.
@@ -87,21 +124,61 @@ bool ResourceLibrary::walk(quint32 node, const QString& prefix, int depth) {
         return true;
     }
     if (node == 0) return false;
+    Entry entry;
+    switch (flags) {
+        case kPlain:
+            entry.packing = Packing::None;
+            break;
+        case kZlib:
+            entry.packing = Packing::Zlib;
+            break;
+        case kZstd:
+            entry.packing = Packing::Zstd;
+            break;
+        default:
+            return false;  // Qt would serve such an entry as a view into the file
+    }
     const quint64 at = quint64(data_) + qFromBigEndian<quint32>(n + 10);
     if (at + 4 > size) return false;
     const quint32 length = qFromBigEndian<quint32>(p + at);
     if (at + 4 + length > size) return false;
-    entries_.insert(path, Entry{qsizetype(at + 4), qsizetype(length),
-                                bool(flags & (kCompressed | kCompressedZstd))});
+    entry.offset = qsizetype(at + 4);
+    entry.size = qsizetype(length);
+    if (entry.packing != Packing::None &&
+        declaredSize(bytes_.constData() + entry.offset, entry.size,
+                     entry.packing == Packing::Zstd) < 0)
+        return false;
+    entries_.insert(path, entry);
     return true;
 }
 
 QByteArray ResourceLibrary::resource(const QString& name) const {
     const auto it = entries_.constFind(name);
     if (it == entries_.constEnd()) return {};
-    if (!it->compressed) return bytes_.mid(it->offset, it->size);
-    if (mapRoot_.isEmpty()) return {};
-    return QResource(u':' + mapRoot_ + u'/' + name).uncompressedData();
+    const char* data = bytes_.constData() + it->offset;
+    // A fresh array each time, never a view into the file, so that it outlives the library.
+    try {
+        if (it->packing == Packing::None) return QByteArray(data, it->size);
+        const bool zstd = it->packing == Packing::Zstd;
+        const qint64 declared = declaredSize(data, it->size, zstd);
+        QByteArray out(qsizetype(declared), Qt::Uninitialized);
+        bool whole = false;
+        if (zstd) {
+            const std::size_t n =
+                ZSTD_decompress(out.data(), std::size_t(out.size()), data, std::size_t(it->size));
+            whole = !ZSTD_isError(n) && n == std::size_t(out.size());
+        } else {
+            uLongf n = uLongf(out.size());
+            // Unpacks into the declared size and no further: a longer stream is an error.
+            whole = ::uncompress(reinterpret_cast<Bytef*>(out.data()), &n,
+                                 reinterpret_cast<const Bytef*>(data) + 4,
+                                 uLong(it->size - 4)) == Z_OK &&
+                    n == uLongf(out.size());
+        }
+        return whole ? out : QByteArray();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace zw

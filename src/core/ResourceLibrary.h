@@ -5,14 +5,19 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace zw {
 
 // A resource library: one file beside the program that holds named sounds or pictures. The
 // files are Qt binary resource files (rcc --binary). They are read with a bounds-checked reader
-// of our own, so a damaged file is refused as a whole instead of being trusted later.
+// of our own, so a damaged file is refused as a whole instead of being trusted later, and the
+// compressed entries are unpacked here too, each within a fixed size.
 class ResourceLibrary {
   public:
+    // The largest resource the game unpacks; the largest it ships is far below.
+    static constexpr qsizetype kMaxResourceSize = 64 * 1024 * 1024;
+
     // nullptr when the file is missing, unreadable or not a well-formed resource file.
     static std::unique_ptr<ResourceLibrary> open(const QString& path);
     static std::unique_ptr<ResourceLibrary> fromBytes(const QByteArray& bytes);
@@ -21,23 +26,33 @@ class ResourceLibrary {
     ResourceLibrary& operator=(const ResourceLibrary&) = delete;
 
     bool contains(const QString& name) const { return entries_.contains(name); }
-    // A copy of the resource's bytes, which outlives the library; empty when there is none.
+    // A copy of the resource's bytes that owns them and outlives the library; empty when there
+    // is none or when a compressed entry does not unpack to the size it declares.
     QByteArray resource(const QString& name) const;
     QStringList names() const { return entries_.keys(); }
 
+    // Serves the checked file to Qt under ":" + root for as long as the library lives (the
+    // program's own pictures and fonts under ":/"); false when Qt refuses it.
+    bool mount(const QString& root = QString());
+
   private:
+    enum class Packing { None, Zlib, Zstd };
     struct Entry {
         qsizetype offset = 0;
         qsizetype size = 0;
-        bool compressed = false;
+        Packing packing = Packing::None;
     };
     ResourceLibrary() = default;
     bool parse();
     bool walk(quint32 node, const QString& prefix, int depth);
+    bool checkPacked(const Entry& entry) const;
 
     QByteArray bytes_;
     QHash<QString, Entry> entries_;
-    QString mapRoot_;  // where Qt serves the compressed entries once the file is checked
+    std::vector<bool> visited_;
+    qsizetype pathChars_ = 0;
+    bool mounted_ = false;
+    QString root_;
     quint32 tree_ = 0, data_ = 0, names_ = 0, nodeSize_ = 0, nodeCount_ = 0;
 };
 

@@ -2,6 +2,9 @@
 
 #include "media/WindowKit.h"
 
+#include <QApplication>
+#include <QDir>
+
 namespace zw {
 
 bool screenIsLargeEnough(QSize screen) {
@@ -15,6 +18,18 @@ bool CheckScreenSize(QSize screen, QWidget* parent) {
                                 "von mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die "
                                 "entsprechenden Einstellungen in der Systemsteuerung."));
     return false;
+}
+
+std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path, QWidget* parent) {
+    auto resources = ResourceLibrary::open(path);
+    if (resources && resources->mount()) return resources;
+    QApplication::beep();
+    Boxes::error(parent, QStringLiteral("Die Datei »%1« fehlt oder ist beschädigt. Spielabbruch "
+                                        "erforderlich.\nBitte überprüfen Sie die "
+                                        "Verzeichnispfade und wiederholen Sie ggf. die "
+                                        "Programminstallation.")
+                             .arg(QDir::toNativeSeparators(path)));
+    return nullptr;
 }
 
 }  // namespace zw

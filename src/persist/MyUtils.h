@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/ResourceLibrary.h"
+
 #include <QSize>
+
+#include <memory>
 
 class QWidget;
 
@@ -11,5 +15,11 @@ constexpr QSize kMinimumScreen(800, 600);
 bool screenIsLargeEnough(QSize screen);
 // Shows the error box and returns false when the screen is too small for the game.
 bool CheckScreenSize(QSize screen, QWidget* parent = nullptr);
+
+// The program's own pictures and fonts ("Zwiebeltanz.rcc"), served under ":/" for as long as
+// the result lives. Without them the game cannot run: a missing or damaged file is reported
+// in an error box and the result is nullptr.
+std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path,
+                                                       QWidget* parent = nullptr);
 
 }  // namespace zw

@@ -6,13 +6,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using namespace zw;
 
 namespace {
-QByteArray fixture() {
-    QFile file(QStringLiteral(ZW_FIXTURE_LIBRARY));
+QByteArray readFile(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+QByteArray fixture(const char* path = ZW_FIXTURE_LIBRARY) {
+    return readFile(QString::fromUtf8(path));
+}
+// The inputs that once crashed, froze or exhausted the game, kept by the fuzz targets.
+QByteArray regression(const QString& name) {
+    return readFile(QStringLiteral(ZW_SOURCE_FIXTURES "/../fuzz/regressions/library/") + name);
 }
 
 struct RecordingPlayer : SoundPlayer {
@@ -30,24 +38,80 @@ struct RecordingPlayer : SoundPlayer {
 class LibraryTest : public QObject {
     Q_OBJECT
   private slots:
+    void readsResourcesByName_data();
     void readsResourcesByName();
+    void entryFlagsAreKnownOrRefused();
+    void packedEntriesMustUnpackToTheirSize();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void everyTruncationIsRefusedWithoutCrashing();
     void shelfOpensBesideTheProgramAndPlays();
 };
 
+void LibraryTest::readsResourcesByName_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("rcc's choice of packing") << fixture();
+    QTest::newRow("zlib") << fixture(ZW_FIXTURE_LIBRARY_ZLIB);
+}
+
 void LibraryTest::readsResourcesByName() {
-    auto library = ResourceLibrary::fromBytes(fixture());
+    QFETCH(QByteArray, bytes);
+    auto library = ResourceLibrary::fromBytes(bytes);
     QVERIFY(library);
-    QFile tone(QStringLiteral(ZW_SOURCE_FIXTURES "/library/tone.wav"));
-    QVERIFY(tone.open(QIODevice::ReadOnly));
-    QCOMPARE(library->resource("tone"), tone.readAll());
+    QCOMPARE(library->names().size(), 2);
+    const QByteArray tone = library->resource("tone");
     // rcc compresses the repetitive text; it must come back as it went in.
-    QCOMPARE(library->resource("words"), QByteArray("Zwiebel ").repeated(200));
+    const QByteArray words = library->resource("words");
     QVERIFY(library->resource("Tone").isEmpty());  // names are exact
     QVERIFY(!library->contains("missing"));
     QVERIFY(library->resource("missing").isEmpty());
+    // What the library handed out is the caller's own: it stays whole after the library and
+    // its bytes are gone.
+    library.reset();
+    bytes.fill('\0');
+    QCOMPARE(tone, readFile(QStringLiteral(ZW_SOURCE_FIXTURES "/library/tone.wav")));
+    QCOMPARE(words, QByteArray("Zwiebel ").repeated(200));
+}
+
+void LibraryTest::entryFlagsAreKnownOrRefused() {
+    // A one-entry library whose entry "a" holds "PNG-bytes" unpacked, with the flags of the
+    // entry set to each value in turn. Only plain, zlib and zstd are entries; Qt would hand
+    // out any other combination as a view into the library's own bytes.
+    QByteArray bytes = regression("flags-05-view-after-free.rcc");
+    const qsizetype flagsAt = 0x29 + 14 + 4;  // tree, root node, name offset of node 1
+    QCOMPARE(bytes[flagsAt + 1], char(0x05));
+    for (int flags = 0; flags <= 0xFFFF; ++flags) {
+        bytes[flagsAt] = char(flags >> 8);
+        bytes[flagsAt + 1] = char(flags & 0xFF);
+        auto library = ResourceLibrary::fromBytes(bytes);
+        if (flags == 0) {
+            QVERIFY(library);
+            QCOMPARE(library->resource("a"), QByteArray("PNG-bytes"));
+        } else {
+            // 1 and 4 are packed entries whose packing does not hold up: the size "PNG-"
+            // declares is far too large, and "PNG-bytes" is no zstd frame.
+            QVERIFY2(!library, qPrintable(QString::number(flags, 16)));
+        }
+    }
+}
+
+void LibraryTest::packedEntriesMustUnpackToTheirSize() {
+    // In the zlib fixture, "words" is four bytes of declared size and a zlib stream of 1600.
+    const QByteArray good = fixture(ZW_FIXTURE_LIBRARY_ZLIB);
+    QByteArray declared = QByteArray::fromHex("00000640");  // 1600, big-endian
+    const qsizetype at = good.indexOf(declared + QByteArray::fromHex("78"));
+    QVERIFY(at > 0);
+    for (quint32 size : {1599u, 1601u, 0u, quint32(ResourceLibrary::kMaxResourceSize)}) {
+        QByteArray bytes = good;
+        qToBigEndian(size, bytes.data() + at);
+        auto library = ResourceLibrary::fromBytes(bytes);
+        QVERIFY(library);
+        QVERIFY2(library->resource("words").isEmpty(), qPrintable(QString::number(size)));
+        QVERIFY(!library->resource("tone").isEmpty());
+    }
+    QByteArray tooLarge = good;
+    qToBigEndian(quint32(ResourceLibrary::kMaxResourceSize) + 1, tooLarge.data() + at);
+    QVERIFY(!ResourceLibrary::fromBytes(tooLarge));
 }
 
 void LibraryTest::damagedFilesAreRefused_data() {
@@ -65,6 +129,13 @@ void LibraryTest::damagedFilesAreRefused_data() {
     QTest::newRow("tree offset outside") << badTree;
     QTest::newRow("names offset outside") << badNames;
     QTest::newRow("header only") << good.left(20);
+    // Each of these once crashed, froze or exhausted the game.
+    QTest::newRow("entry flags 0x05: a view into freed memory")
+        << regression("flags-05-view-after-free.rcc");
+    QTest::newRow("zstd entry declaring 1 TiB") << regression("zstd-declares-1tib.rcc");
+    QTest::newRow("zlib entry declaring 4 GiB") << regression("zlib-declares-4gib.rcc");
+    QTest::newRow("directories sharing children: 4^16 paths")
+        << regression("shared-children-4-pow-16.rcc");
 }
 
 void LibraryTest::damagedFilesAreRefused() {

@@ -6,9 +6,11 @@
 #include "persist/MyUtils.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +28,8 @@ class WidgetsTest : public QObject {
     void soundPlaysSilentlyWithoutADevice();
     void screenSize_data();
     void screenSize();
+    void programResources_data();
+    void programResources();
 };
 
 void WidgetsTest::counterShowsWhatFits_data() {
@@ -132,6 +136,50 @@ void WidgetsTest::screenSize() {
         QVERIFY(
             shown.startsWith("Dieses Programm benötigt zur Ausführung eine "
                              "Bildschirmauflösung von mindestens 800 x 600 Pixel."));
+}
+
+void WidgetsTest::programResources_data() {
+    QTest::addColumn<int>("keep");  // bytes of a good resource file to put in place; -1: none
+    QTest::newRow("whole") << INT_MAX;
+    QTest::newRow("missing") << -1;
+    QTest::newRow("cut off") << 200;
+    QTest::newRow("empty") << 0;
+}
+
+void WidgetsTest::programResources() {
+    QFETCH(int, keep);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zwiebeltanz.rcc");
+    if (keep >= 0) {
+        QFile good(QStringLiteral(ZW_FIXTURE_LIBRARY)), copy(path);
+        QVERIFY(good.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly));
+        copy.write(good.read(keep));
+    }
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    const auto resources = mountProgramResources(path);
+    if (keep == INT_MAX) {
+        QVERIFY(resources);
+        QVERIFY(shown.isEmpty());
+        QFile tone(":/tone");  // served to the rest of the program, compressed entries too
+        QVERIFY(tone.open(QIODevice::ReadOnly));
+        QVERIFY(tone.readAll().startsWith("RIFF"));
+        QFile words(":/words");
+        QVERIFY(words.open(QIODevice::ReadOnly));
+        QCOMPARE(words.readAll(), QByteArray("Zwiebel ").repeated(200));
+    } else {
+        QVERIFY(!resources);
+        QCOMPARE(shown, QStringLiteral("Die Datei »%1« fehlt oder ist beschädigt. Spielabbruch "
+                                       "erforderlich.\nBitte überprüfen Sie die Verzeichnispfade "
+                                       "und wiederholen Sie ggf. die Programminstallation.")
+                            .arg(path));
+        QVERIFY(!QFile::exists(":/tone"));
+    }
 }
 
 QTEST_MAIN(WidgetsTest)
