@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs.
-# Usage: tools/install-deps.sh          what building and playing need
-#        tools/install-deps.sh --test   that, and what the tests and the packaging checks need
+# Usage: tools/install-deps.sh [--test] [package...]
+#        (nothing)   what building and playing need
+#        --test      that, and what the tests and the packaging checks need
+#        package...  besides, the tools of one script only (clang for fuzzing, ...)
 set -euo pipefail
 
 # Building and playing.
@@ -20,14 +22,11 @@ test_packages=(
     dpkg-dev file
 )
 
-case "${1:-}" in
-    "") ;;
-    --test) packages+=("${test_packages[@]}") ;;
-    *)
-        echo "usage: $0 [--test]" >&2
-        exit 2
-        ;;
-esac
+if [ "${1:-}" = --test ]; then
+    packages+=("${test_packages[@]}")
+    shift
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,22 @@
+// The highscore file: whatever "Highscore.zwh" holds, reading it and entering a score after it.
+
+#include "FuzzTarget.h"
+#include "persist/HighscoreFile.h"
+
+#include <QtEndian>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zw;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    HighscoreTable table;
+    const int records = decodeHighscore(bytes, table);
+    ZW_FUZZ_REQUIRE(records >= 0 && records <= 5);
+    ZW_FUZZ_REQUIRE(records == qMin<qsizetype>(5, bytes.size() / kHighscoreRecord));
+    for (const HighscoreEntry& entry : table) ZW_FUZZ_REQUIRE(entry.name.size() <= 255);
+    // A score taken from the file's last bytes goes where the game would put it.
+    const int points = size >= 4 ? int(qFromLittleEndian<qint32>(data + size - 4)) : 1;
+    const int place = highscorePlace(table, points);
+    if (place >= 0) insertHighscore(table, place, QStringLiteral("Neu"), points);
+    ZW_FUZZ_REQUIRE(encodeHighscore(table).size() == kHighscoreFileSize);
+    return 0;
+}

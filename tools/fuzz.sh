@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Fuzzes every reader of the game's files with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and reports runs and findings per target.
+#
+#   tools/fuzz.sh [seconds] [target...]     (default: 60 seconds each, every target)
+#
+# Targets stop after FUZZ_RUNS inputs (default 10 million) or the given seconds, whichever
+# comes first. Seeds are the files in tests/fuzz/seeds, the regression inputs and the valid
+# libraries the normal build makes. Findings go to build-fuzz/findings/<target>/; keep one as a
+# regression input in tests/fuzz/regressions/<target>/ once it is mended. CI does not fuzz.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+runs=${FUZZ_RUNS:-10000000}
+jobs=$(nproc)
+
+# Only fuzzing needs clang and its runtime (libFuzzer and the sanitizers' libraries).
+tools/install-deps.sh clang libclang-rt-dev
+
+# The valid libraries of the normal build are seeds.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs" --target zwassets zwfixturelibrary zwfixturelibraryzlib
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+    targets=()
+    for f in tests/fuzz/fuzz_*.cpp; do
+        t=${f#tests/fuzz/fuzz_}
+        targets+=("${t%.cpp}")
+    done
+fi
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DZW_FUZZ=ON -DZW_BUILD_ASSETS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
+
+summary=()
+status=0
+for t in "${targets[@]}"; do
+    corpus=build-fuzz/corpus/$t
+    findings=build-fuzz/findings/$t
+    mkdir -p "$corpus" "$findings"
+    inputs=(tests/fuzz/seeds/"$t")
+    [ -d tests/fuzz/regressions/"$t" ] && inputs+=(tests/fuzz/regressions/"$t")
+    max_len=65536
+    if [ "$t" = library ]; then
+        # Libraries up to 1 MiB: larger ones only slow every run down.
+        max_len=1048576
+        seeds=build-fuzz/seeds/library
+        mkdir -p "$seeds"
+        find build/bin build/tests -maxdepth 1 -type f \
+            \( -iname '*.dll' -o -name '*.rcc' \) -size -1024k -exec cp {} "$seeds" \;
+        inputs+=("$seeds")
+    fi
+    log=build-fuzz/$t.log
+    echo "== $t: up to $runs inputs or $seconds s"
+    set +e
+    ASAN_OPTIONS=detect_leaks=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        nice -n 19 build-fuzz/tests/fuzz/fuzz_"$t" "$corpus" "${inputs[@]}" \
+        -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
+    rc=$?
+    set -e
+    executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    found=$(find "$findings" -type f | wc -l)
+    line="$t: ${executed:-?} inputs, $(ls "$corpus" | wc -l) in the corpus, $found finding(s), exit $rc"
+    echo "$line"
+    summary+=("$line")
+    if ((rc != 0 || found > 0)); then
+        status=1
+        grep -m 5 -E 'ERROR|runtime error|SUMMARY' "$log" || true
+    fi
+done
+echo
+echo "Fuzz figures (log per target in build-fuzz/<target>.log):"
+printf '  %s\n' "${summary[@]}"
+exit $status
