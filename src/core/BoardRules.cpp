@@ -396,6 +396,13 @@ void BoardRules::Gewonnen() {
 
 // --- Menu commands ---------------------------------------------------------------------------
 
+bool BoardRules::MayChangeGame() {
+    if (!RoundRunning()) return true;
+    screen_.beep();
+    screen_.error(kRoundRunning);
+    return false;
+}
+
 void BoardRules::emptyBoard() {
     for (int n = 1; n <= kSlots; ++n) {
         g_.Participating[n] = false;
@@ -411,6 +418,7 @@ void BoardRules::emptyBoard() {
 }
 
 void BoardRules::Neu1Click() {
+    if (!MayChangeGame()) return;
     if (g_.GameRunning &&
         !screen_.confirm(QStringLiteral("Soll das aktuelle Spiel wirklich abgebrochen werden?")))
         return;
@@ -446,6 +454,7 @@ void BoardRules::confirmNewGame(const std::array<bool, 4>& ticked,
 }
 
 void BoardRules::Spielabbrechen1Click() {
+    if (!MayChangeGame()) return;
     if (!screen_.warnConfirm(QStringLiteral("Sie haben »Spiel abbrechen« gewählt. Dieser Schritt "
                                             "ist irreversibel.\nWirklich fortfahren?")))
         return;
@@ -470,6 +479,7 @@ void BoardRules::kzk1Click() {
 }
 
 void BoardRules::Practice(int field) {
+    if (!MayChangeGame()) return;
     if (g_.GameRunning) {
         screen_.beep();
         screen_.error(

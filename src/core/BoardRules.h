@@ -47,6 +47,16 @@ class BoardRules {
     int FWinner() const;
     void Gewonnen();
 
+    // A round lasts from the click on the bottle until the turn has passed or the victory steps
+    // are over. Its waits and windows stay on the stack all that time and carry on afterwards,
+    // so a command that replaced or ended the game underneath them would hand its new game to
+    // the old round.
+    bool RoundRunning() const { return g_.Spinning; }
+    // The one gate of every command that replaces or ends the game (new game, abort, restoring
+    // a saved game, practice, the requirements): during a round it beeps, says why and answers
+    // false, and the command must change nothing; otherwise it answers true.
+    bool MayChangeGame();
+
     // Menu commands of the board.
     void Neu1Click();
     void Spielabbrechen1Click();
@@ -77,5 +87,8 @@ class BoardRules {
 };
 
 QString debtMessage(const QString& name);
+// Why a command that replaces or ends the game waits for the round's end.
+inline const QString kRoundRunning = QStringLiteral(
+    "Während einer Runde geht das nicht. Bitte warten Sie, bis die Runde zu Ende ist.");
 
 }  // namespace zw

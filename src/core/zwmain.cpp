@@ -54,7 +54,8 @@ class BoardPanel : public QWidget {
 };
 
 // A menu command that asks or opens a window while the bottle spins holds the spin, so that
-// the round cannot start underneath the command's window.
+// the round cannot start underneath the command's window (its box saying that the command
+// must wait for the round included).
 class SpinHold {
   public:
     explicit SpinHold(FrameAnimation* bottle) : bottle_(bottle), held_(bottle->isRunning()) {
@@ -255,8 +256,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     services_.shelf.stopSound();
     event->accept();
     // In the middle of a round, waits and windows of the round are still on the stack and
-    // would go on after the board is gone: end the program outright. Nothing is saved anyway.
-    if (services_.state.Spinning) std::exit(0);
+    // would go on after the board is gone: end the program outright. Nothing is saved anyway,
+    // and the highscore file is only ever replaced whole.
+    if (rules_.RoundRunning()) std::exit(0);
 }
 
 // --- BoardScreen -------------------------------------------------------------------------------

@@ -29,6 +29,7 @@ class BoardTest : public QObject {
     void closingAsksFirst();
     void menuCommandsHoldTheSpin();
     void greetingAfterTheFirstFrame();
+    void gameCommandsWaitForTheRound();
 };
 
 void BoardTest::boardLayout() {
@@ -237,6 +238,29 @@ void BoardTest::greetingAfterTheFirstFrame() {
     const QStringList sounds = rig.transcript.only(QStringLiteral("sound"));
     QCOMPARE(sounds.size(), 1);
     QVERIFY(sounds.first().startsWith(QStringLiteral("sound OLGA07.DLL Hallo")));
+}
+
+void BoardTest::gameCommandsWaitForTheRound() {
+    BoardRig rig;
+    rig.board.show();
+    rig.board.rules().confirmNewGame({true, true, false, false},
+                                     {"Anna", "Bert", "Spieler 3", "Spieler 4"});
+    rig.state.CurrentPlayer = 1;
+    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(rig.state.Spinning);
+    for (QAction* command : {rig.board.Neu1, rig.board.Spielabbrechen1, rig.board.practice[1]}) {
+        QString said;
+        whenModal<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        command->trigger();
+        QCOMPARE(said, kRoundRunning);
+    }
+    QVERIFY(rig.state.GameRunning);
+    QCOMPARE(rig.state.PlayerNames[1], QStringLiteral("Anna"));
+    QVERIFY(rig.state.InGame[2] && !rig.state.PracticeMode);
+    QVERIFY(rig.board.act->isRunning());  // the spin goes on
 }
 
 QTEST_MAIN(BoardTest)
