@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <future>
 #include <utility>
 
 namespace zw {
@@ -33,8 +34,10 @@ class BoardPanel : public QWidget {
         setObjectName(QStringLiteral("LMDBackPanel1"));
         setFixedSize(kClient);
         setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers it all: no background first
-        board_ = gamePicture(QStringLiteral("board.png"));
-        frame_ = gamePicture(QStringLiteral("slotframe.png"));
+    }
+    void setPictures(QImage board, QImage frame) {
+        board_ = QPixmap::fromImage(std::move(board));
+        frame_ = QPixmap::fromImage(std::move(frame));
     }
 
   protected:
@@ -72,10 +75,25 @@ class SpinHold {
     bool held_;
 };
 
+// The pictures of the board's first frame. Decoding them is the longest step before that
+// frame, so it runs on another thread while the windows are built.
+struct BoardPictures {
+    QImage board, frame, bottle;
+};
+BoardPictures decodeBoardPictures() {
+    // Already in the form a pixmap keeps its pixels in, so the window thread only adopts them.
+    auto decode = [](const char* name) {
+        return gameImage(QString::fromLatin1(name))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    return {decode("board.png"), decode("slotframe.png"), decode("bottle.png")};
+}
+
 }  // namespace
 
 TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& programDir)
     : services_(services), rules_(services, *this, highscore) {
+    auto pictures = std::async(std::launch::async, decodeBoardPictures);
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Zwiebeltanz! V1.0"));
     setAccessibleName(windowTitle());
@@ -83,6 +101,10 @@ TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& progr
     buildMenu();
     rules_.FormCreate(programDir);
     syncOptionChecks();
+    BoardPictures decoded = pictures.get();
+    static_cast<BoardPanel*>(centralWidget())
+        ->setPictures(std::move(decoded.board), std::move(decoded.frame));
+    act->setStrip(QPixmap::fromImage(std::move(decoded.bottle)));
     setFixedSize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -99,7 +121,6 @@ void TForm1::buildBoard() {
     act = new FrameAnimation(QStringLiteral("act"), QSize(200, 200), panel);
     act->setAccessibleName(QStringLiteral("Flasche"));
     act->move(120, 208);
-    act->setStrip(gamePicture(QStringLiteral("bottle.png")));
     act->setInterval(BoardRules::kFrameMs);
     act->setCursor(Qt::PointingHandCursor);
     connect(act, &FrameAnimation::clicked, this, [this] { rules_.actClick(); });

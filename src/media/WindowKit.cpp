@@ -48,14 +48,18 @@ QFont gameFont(const FontSpec& spec) {
     return font;
 }
 
-QPixmap gamePicture(const QString& name) {
+QImage gameImage(const QString& name) {
     // Our pictures are PNG. Saying so spares Qt loading every image plugin (and the JPEG
     // library) to probe them, which would delay the board's first frame.
     QFile file(QStringLiteral(":/pics/") + name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap gamePicture(const QString& name) {
+    return QPixmap::fromImage(gameImage(name));
 }
 
 QString captionText(QString text) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -31,6 +32,8 @@ void registerLaterGameFonts();
 
 // A picture of the program's own resources (":/pics/..."); empty when it is missing.
 QPixmap gamePicture(const QString& name);
+// The same as pixels, which unlike a QPixmap may be decoded on any thread.
+QImage gameImage(const QString& name);
 
 // A label at a fixed place, transparent over the window's background.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
