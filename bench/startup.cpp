@@ -53,7 +53,22 @@ double nowMs() {
 struct Timing {
     double mapped = 0;   // ms from spawn to the window being mapped
     double painted = 0;  // ms from spawn to its first drawn frame
+    double cpu = 0;      // ms of processor time all its threads had used by then
 };
+
+// Processor time of all threads of a process so far, from the scheduler's own count, which is
+// exact where the tick-based figures count in 10 ms steps.
+double cpuMs(pid_t pid) {
+    double ns = 0;
+    const fs::path tasks = fs::path("/proc") / std::to_string(pid) / "task";
+    std::error_code gone;
+    for (const fs::directory_entry& task : fs::directory_iterator(tasks, gone)) {
+        std::ifstream in(task.path() / "schedstat");
+        double run = 0;
+        if (in >> run) ns += run;
+    }
+    return ns / 1e6;
+}
 
 // Watches the X server for the titled window of a program it starts.
 class Watcher {
@@ -108,6 +123,7 @@ class Watcher {
         if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
             fail("cannot start " + path);
         std::optional<Timing> timing = wait(spawned);
+        if (timing) timing->cpu = cpuMs(pid);
         if (frozen_ && timing) {
             kill(pid, SIGSTOP);
             frozen_ = false;
@@ -253,8 +269,8 @@ int main(int argc, char* argv[]) {
     startGame();
     startFloor();
 
-    std::vector<double> game, floor, ratio, gameMapped, floorMapped;
-    std::printf("start  game ms (mapped)  floor ms (mapped)  ratio\n");
+    std::vector<double> game, floor, ratio, gameMapped, floorMapped, gameCpu, floorCpu;
+    std::printf("start  game ms (mapped, cpu)  floor ms (mapped, cpu)  ratio\n");
     for (int i = 0; i < starts; ++i) {
         // Alternate which one goes first, so neither always follows the other.
         Timing g, f;
@@ -269,15 +285,18 @@ int main(int argc, char* argv[]) {
         floor.push_back(f.painted);
         gameMapped.push_back(g.mapped);
         floorMapped.push_back(f.mapped);
+        gameCpu.push_back(g.cpu);
+        floorCpu.push_back(f.cpu);
         ratio.push_back(g.painted / f.painted);
-        std::printf("%5d  %7.0f (%5.0f)     %7.0f (%5.0f)    %5.2f\n", i + 1, g.painted, g.mapped,
-                    f.painted, f.mapped, ratio.back());
+        std::printf("%5d  %7.0f (%5.0f, %4.0f)     %7.0f (%5.0f, %4.0f)    %5.2f\n", i + 1,
+                    g.painted, g.mapped, g.cpu, f.painted, f.mapped, f.cpu, ratio.back());
     }
     std::printf(
         "start-up to the first frame, %d starts each in turns, each from a new folder: game "
-        "median %.0f ms (mapped %.0f), floor median %.0f ms (mapped %.0f), median ratio %.2f "
-        "(%.2f to %.2f)\n",
-        starts, median(game), median(gameMapped), median(floor), median(floorMapped), median(ratio),
+        "median %.0f ms (mapped %.0f, processor %.0f), floor median %.0f ms (mapped %.0f, "
+        "processor %.0f), median ratio %.2f (%.2f to %.2f)\n",
+        starts, median(game), median(gameMapped), median(gameCpu), median(floor),
+        median(floorMapped), median(floorCpu), median(ratio),
         *std::min_element(ratio.begin(), ratio.end()),
         *std::max_element(ratio.begin(), ratio.end()));
     fs::remove_all(scratch);
