@@ -18,15 +18,14 @@ FrameAnimation::FrameAnimation(const QString& name, QSize frameSize, QWidget* pa
 }
 
 void FrameAnimation::setStrip(const QPixmap& strip) {
-    frames_.clear();
-    for (int x = 0; x + frameSize_.width() <= strip.width(); x += frameSize_.width())
-        frames_.append(strip.copy(QRect(QPoint(x, 0), frameSize_)));
+    strip_ = strip;
+    frameCount_ = frameSize_.width() > 0 ? strip.width() / frameSize_.width() : 0;
     update();
 }
 
 void FrameAnimation::start() {
     // Each repetition runs through all frames once and comes back to frame 0.
-    stepsLeft_ = qMax(1, repetitions_) * qMax(1, int(frames_.size()));
+    stepsLeft_ = qMax(1, repetitions_) * qMax(1, frameCount_);
     current_ = 0;
     update();
     timer_.start();
@@ -50,14 +49,14 @@ void FrameAnimation::advance() {
         emit finished();
         return;
     }
-    current_ = frames_.isEmpty() ? 0 : (current_ + 1) % frames_.size();
+    current_ = frameCount_ == 0 ? 0 : (current_ + 1) % frameCount_;
     update();
 }
 
 void FrameAnimation::paintEvent(QPaintEvent*) {
-    if (current_ < 0 || current_ >= frames_.size()) return;
+    if (current_ < 0 || current_ >= frameCount_) return;
     QPainter p(this);
-    p.drawPixmap(0, 0, frames_[current_]);
+    p.drawPixmap(QPoint(0, 0), strip_, QRect(QPoint(current_ * frameSize_.width(), 0), frameSize_));
 }
 
 void FrameAnimation::mousePressEvent(QMouseEvent* event) {

@@ -15,7 +15,7 @@ class FrameAnimation : public QWidget {
     FrameAnimation(const QString& name, QSize frameSize, QWidget* parent = nullptr);
 
     void setStrip(const QPixmap& strip);  // frames side by side, left to right
-    int frameCount() const { return frames_.size(); }
+    int frameCount() const { return frameCount_; }
     void setInterval(int ms) { timer_.setInterval(ms); }
     int interval() const { return timer_.interval(); }
     void setRepetitions(int repetitions) { repetitions_ = repetitions; }
@@ -31,7 +31,7 @@ class FrameAnimation : public QWidget {
     bool isRunning() const { return timer_.isActive(); }
     int currentFrame() const { return current_; }
     void showFrame(int frame);
-    void showNextFrame() { showFrame(frames_.isEmpty() ? 0 : (current_ + 1) % frames_.size()); }
+    void showNextFrame() { showFrame(frameCount_ == 0 ? 0 : (current_ + 1) % frameCount_); }
 
   signals:
     void clicked();
@@ -44,7 +44,8 @@ class FrameAnimation : public QWidget {
 
   private:
     void advance();
-    QList<QPixmap> frames_;
+    QPixmap strip_;  // drawn a frame at a time: cutting it up would only copy it
+    int frameCount_ = 0;
     QSize frameSize_;
     QTimer timer_;
     int current_ = 0;
