@@ -19,7 +19,9 @@ FrameAnimation::FrameAnimation(const QString& name, QSize frameSize, QWidget* pa
 
 void FrameAnimation::setStrip(const QPixmap& strip) {
     strip_ = strip;
-    frameCount_ = frameSize_.width() > 0 ? strip.width() / frameSize_.width() : 0;
+    // A strip painted for a high-density screen holds its frames in its own, finer pixels.
+    const int frameWidth = qRound(frameSize_.width() * strip.devicePixelRatio());
+    frameCount_ = frameWidth > 0 ? strip.width() / frameWidth : 0;
     update();
 }
 
@@ -56,7 +58,9 @@ void FrameAnimation::advance() {
 void FrameAnimation::paintEvent(QPaintEvent*) {
     if (current_ < 0 || current_ >= frameCount_) return;
     QPainter p(this);
-    p.drawPixmap(QPoint(0, 0), strip_, QRect(QPoint(current_ * frameSize_.width(), 0), frameSize_));
+    const qreal ratio = strip_.devicePixelRatio();
+    const QSizeF frame = QSizeF(frameSize_) * ratio;
+    p.drawPixmap(QPointF(0, 0), strip_, QRectF(QPointF(current_ * frame.width(), 0), frame));
 }
 
 void FrameAnimation::mousePressEvent(QMouseEvent* event) {

@@ -24,6 +24,8 @@ class WidgetsTest : public QObject {
     void counterShowsWhatFits_data();
     void counterShowsWhatFits();
     void animationRunsItsRepetitionsThenStops();
+    void animationShowsTheFrameOfItsStrip_data();
+    void animationShowsTheFrameOfItsStrip();
     void animationStepsByHand();
     void soundPlaysSilentlyWithoutADevice();
     void screenSize_data();
@@ -70,6 +72,33 @@ void WidgetsTest::animationRunsItsRepetitionsThenStops() {
     QCOMPARE(animation.currentFrame(), 0);
     QTest::qWait(20);
     QCOMPARE(finished.size(), 1);  // stays stopped after the last repetition
+}
+
+void WidgetsTest::animationShowsTheFrameOfItsStrip_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("plain") << 1;
+    QTest::newRow("high density") << 2;  // the strip's "@2x" twin
+}
+
+void WidgetsTest::animationShowsTheFrameOfItsStrip() {
+    QFETCH(int, ratio);
+    const QColor colours[3] = {Qt::red, Qt::green, Qt::blue};
+    QPixmap strip(30 * ratio, 10 * ratio);
+    {
+        QPainter p(&strip);
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(i * 10 * ratio, 0, 10 * ratio, 10 * ratio, colours[i]);
+    }
+    strip.setDevicePixelRatio(ratio);
+    FrameAnimation animation("act", QSize(10, 10));
+    animation.setStrip(strip);
+    QCOMPARE(animation.frameCount(), 3);
+    for (int frame = 0; frame < 3; ++frame) {
+        animation.showFrame(frame);
+        const QImage shown = animation.grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), colours[frame]);
+        QCOMPARE(shown.pixelColor(0, 0), colours[frame]);  // no neighbour bleeds in
+    }
 }
 
 void WidgetsTest::animationStepsByHand() {
