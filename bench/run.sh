@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the game as a ratio against a bare Qt window, the peak memory of a whole game,
 # and the processor time of a wait inside a round, under Xvfb.
-# Usage: bench/run.sh [build-dir] [starts of each program]
+# Usage: bench/run.sh [build-dir] [starts of each program] [reference folder]
+# A reference folder (the game's files from an earlier build) is measured in the same run, so a
+# change can be judged against the program before it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
@@ -20,6 +22,12 @@ until [ -s "$display_file" ]; do sleep 0.05; done
 mkdir -m 700 "$scratch/runtime"
 export DISPLAY=:$(head -n 1 "$display_file") SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$scratch/runtime
 
+if [ -n "${3:-}" ]; then
+    echo "reference: $3"
+    "$bin/zwbench_startup" "$(realpath "$3")" "$bin/zwbench_floor" "$starts" "$scratch/reference" |
+        tail -n 1
+    echo "this build: $bin"
+fi
 "$bin/zwbench_startup" "$bin" "$bin/zwbench_floor" "$starts" "$scratch/starts"
 
 # A first start's folder: the game's files without its highscore or settings.
