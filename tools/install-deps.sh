@@ -20,6 +20,8 @@ test_packages=(
     libxcb-damage0-dev
     appstream desktop-file-utils
     dpkg-dev file
+    # The counters read over the desktop's accessibility bus, as a screen reader would.
+    python3 python3-pyatspi at-spi2-core dbus-daemon
 )
 
 if [ "${1:-}" = --test ]; then

@@ -22,19 +22,15 @@ TForm7::TForm7(QWidget* parent, Confirm confirm)
               QRect(8, 32, 330, 39), {.pixels = 11, .family = QStringLiteral("MS Sans Serif")},
               Qt::white);
 
-    // The platform's own check glyph on a flat white box reads best on the dark planks.
-    const QString boxStyle = QStringLiteral("QCheckBox { color: white; background: transparent; }");
     const QString editStyle = QStringLiteral(
         "QLineEdit { color: yellow; background: rgba(0,0,0,90); border: 2px inset #5a3a1a; }");
     QWidget* previous = nullptr;
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        cb[i] = new QCheckBox(QStringLiteral("Spieler ") + n, this);
-        cb[i]->setObjectName(QStringLiteral("cb") + n);
-        cb[i]->setGeometry(8, kBoxTop[i], 105, 17);
-        cb[i]->setFont(
-            gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
-        cb[i]->setStyleSheet(boxStyle);
+        cb[i] = makeCheckBox(
+            this, QStringLiteral("cb") + n, QStringLiteral("Spieler ") + n,
+            QRect(8, kBoxTop[i], 105, 17),
+            {.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}, Qt::white);
         cb[i]->setChecked(true);
         connect(cb[i], &QCheckBox::clicked, this, &TForm7::cb1Click);
 
@@ -66,8 +62,9 @@ TForm7::TForm7(QWidget* parent, Confirm confirm)
     for (QPushButton* b : {b1, b2}) {
         b->setFont(gameFont({.pixels = 16, .bold = true}));
         b->setStyleSheet(buttonStyle);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);  // Enter presses the focused button, else "Los geht's"
     }
+    b1->setDefault(true);
     connect(b1, &QPushButton::clicked, this, &TForm7::b1Click);
     connect(b2, &QPushButton::clicked, this, &TForm7::b2Click);
 }

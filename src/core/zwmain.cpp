@@ -24,6 +24,7 @@ const QColor kRed(255, 0, 0), kLime(0, 255, 0), kBlue(0, 0, 255), kYellow(255, 2
 constexpr int kNameTop[4] = {160, 240, 320, 400};
 constexpr int kPointsTop[4] = {184, 264, 344, 424};
 constexpr int kNumberTop[4] = {184, 264, 352, 424};
+constexpr int kNameWidth = 604 - 480;  // from the name to the right edge of its black pane
 
 // The board picture with the wooden slot frame on it; every control lies on this panel.
 class BoardPanel : public QWidget {
@@ -123,6 +124,9 @@ void TForm1::buildBoard() {
     act->move(120, 208);
     act->setInterval(BoardRules::kFrameMs);
     act->setCursor(Qt::PointingHandCursor);
+    // A quick double click on the event card closes it with the first click; the second must
+    // not spin the bottle for the next player.
+    act->setSecondPressOfDoubleClick(false);
     connect(act, &FrameAnimation::clicked, this, [this] { rules_.actClick(); });
     connect(act, &FrameAnimation::finished, this, [this] { rules_.actStop(); });
 
@@ -158,6 +162,7 @@ void TForm1::buildBoard() {
         sp[i]->setGeometry(480, kPointsTop[i], 121, 30);
         sk[i] = new LedCounter(QStringLiteral("sk") + n, clothes, panel);
         sk[i]->setGeometry(624, kNameTop[i], 43, 64);
+        nameCounters(i + 1, GameState::defaultName(i + 1));
     }
 }
 
@@ -297,8 +302,18 @@ void TForm1::setClothesRed(int slot, bool red) {
 }
 
 void TForm1::setNameCaption(int slot, const QString& caption) {
-    sn[slot - 1]->setText(caption);
-    sn[slot - 1]->adjustSize();
+    QLabel* label = sn[slot - 1];
+    // A long name is shortened within its pane, short of the clothing counter; assistive
+    // technology gets it whole.
+    label->setText(label->fontMetrics().elidedText(caption, Qt::ElideRight, kNameWidth));
+    label->setAccessibleName(caption);
+    label->adjustSize();
+    nameCounters(slot, caption.isEmpty() ? GameState::defaultName(slot) : caption);
+}
+
+void TForm1::nameCounters(int slot, const QString& player) {
+    sp[slot - 1]->setAccessibleName(QStringLiteral("Punkte ") + player);
+    sk[slot - 1]->setAccessibleName(QStringLiteral("Klamotten ") + player);
 }
 
 void TForm1::setNameColour(int slot, NameColour colour) {

@@ -75,6 +75,8 @@ class TForm1 : public QMainWindow, public BoardScreen {
     void buildBoard();
     void buildMenu();
     void syncOptionChecks();
+    // The German names of a slot's counters for assistive technology: what and whose.
+    void nameCounters(int slot, const QString& player);
     void onMenu(QAction* item, std::function<void()> command);
     void runModal(std::unique_ptr<QDialog> window);
 

@@ -37,7 +37,9 @@ TForm4::TForm4(Services& services, QWidget* parent)
               font, Qt::white)
         ->adjustSize();
     lt = makeCounter(this, QStringLiteral("lt"), QPoint(298, 370));
+    lt->setAccessibleName(QStringLiteral("Treffer"));
     lv = makeCounter(this, QStringLiteral("lv"), QPoint(298, 418));
+    lv->setAccessibleName(QStringLiteral("Vergeigt"));
 
     Image2 = new PictureBox(QStringLiteral("Image2"),
                             QRect(rules_.batPosition(), BatKillerRules::kBatSize), this);

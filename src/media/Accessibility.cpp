@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 
 #include <QAccessibleWidget>
+#include <QRect>
 
 namespace zw {
 
@@ -14,20 +15,65 @@ QString nameOf(const QWidget* w) {
     return w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName();
 }
 
-class AccessibleCounter : public QAccessibleWidget {
+// A counter reads as static text whose value is its number. Screen readers on the desktop see
+// only what Qt's bridge passes on, and the bridge passes a number on through the value
+// interface and the digits through the text interface, never through the plain Value text.
+class AccessibleCounter : public QAccessibleWidget,
+                          public QAccessibleValueInterface,
+                          public QAccessibleTextInterface {
   public:
     explicit AccessibleCounter(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override {
-        const auto* counter = static_cast<const LedCounter*>(widget());
         switch (t) {
             case QAccessible::Name:
-                return nameOf(counter);
+                return nameOf(counter());
             case QAccessible::Value:
-                return counter->text();
+                return counter()->text();
             default:
                 return QAccessibleWidget::text(t);
         }
     }
+
+    // Value: the number shown, read-only.
+    QVariant currentValue() const override { return counter()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return counter()->maximum(); }
+    QVariant minimumValue() const override { return counter()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // Text: the digits as they read on the display; nothing to select, no caret.
+    QString text(int start, int end) const override {
+        const QString digits = shown();
+        if (end < 0 || end > digits.size()) end = int(digits.size());
+        return digits.mid(start, qMax(0, end - start));
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+  private:
+    const LedCounter* counter() const { return static_cast<const LedCounter*>(widget()); }
+    QString shown() const { return counter()->text(); }
 };
 
 class AccessiblePictureButton : public QAccessibleWidget {

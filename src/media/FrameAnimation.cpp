@@ -73,4 +73,12 @@ void FrameAnimation::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
 }
 
+void FrameAnimation::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt reports the second press of a double click as a press followed by this event.
+    if (secondPressCounts_)
+        mousePressEvent(event);
+    else
+        pressed_ = false;
+}
+
 }  // namespace zw

@@ -32,6 +32,10 @@ class FrameAnimation : public QWidget {
     int currentFrame() const { return current_; }
     void showFrame(int frame);
     void showNextFrame() { showFrame(frameCount_ == 0 ? 0 : (current_ + 1) % frameCount_); }
+    // The second press of a quick double click counts as a press of its own unless this is
+    // off. With it off, a double click that began on a window which closed at its first click
+    // does not go on to click this control beneath it.
+    void setSecondPressOfDoubleClick(bool counts) { secondPressCounts_ = counts; }
 
   signals:
     void clicked();
@@ -41,6 +45,7 @@ class FrameAnimation : public QWidget {
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void advance();
@@ -52,6 +57,7 @@ class FrameAnimation : public QWidget {
     int repetitions_ = 1;
     int stepsLeft_ = 0;
     bool pressed_ = false;
+    bool secondPressCounts_ = true;
 };
 
 }  // namespace zw

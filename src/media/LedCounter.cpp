@@ -26,10 +26,23 @@ LedCounter::LedCounter(const QString& name, const Look& look, QWidget* parent)
 
 void LedCounter::setValue(int value) {
     if (value == value_) return;
+    const QString before = text();
     value_ = value;
     update();
-    QAccessibleValueChangeEvent event(this, text());
-    QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent changed(this, value_);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleTextUpdateEvent digits(this, 0, before, text());
+    QAccessible::updateAccessibility(&digits);
+}
+
+int LedCounter::maximum() const {
+    int top = 1;
+    for (int i = 0; i < look_.digits; ++i) top *= 10;
+    return top - 1;
+}
+
+int LedCounter::minimum() const {
+    return -(maximum() / 10);
 }
 
 void LedCounter::setLitColour(const QColor& colour) {

@@ -28,6 +28,9 @@ class LedCounter : public QWidget {
     void setLitColour(const QColor& colour);
     // The digits as they read on the display, for assistive technology and tests.
     QString text() const;
+    // The range the digits can show, a minus sign taking one of them.
+    int maximum() const;
+    int minimum() const;
     QSize sizeHint() const override;
 
   protected:

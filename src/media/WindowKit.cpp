@@ -1,22 +1,56 @@
 #include "WindowKit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
 
 namespace zw {
 
 namespace {
 const QString kAppTitle = QStringLiteral("Zwiebeltanz");
-}
+
+// The box of a check box: white with a dark frame, so it reads on dark and light backgrounds
+// alike, ticked or not; greyed while the box is disabled.
+class FlatCheckStyle : public QProxyStyle {
+  public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const bool enabled = option->state & State_Enabled;
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor(40, 40, 40), 1));
+        painter->setBrush(enabled ? QColor(Qt::white) : QColor(190, 190, 190));
+        painter->drawRect(box);
+        if (option->state & (State_On | State_NoChange)) {
+            const qreal w = box.width(), h = box.height();
+            painter->setPen(QPen(QColor(0, 0, 0), qMax(1.5, w / 7), Qt::SolidLine, Qt::RoundCap,
+                                 Qt::RoundJoin));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPolyline(QPolygonF({box.topLeft() + QPointF(w * 0.2, h * 0.5),
+                                             box.topLeft() + QPointF(w * 0.42, h * 0.74),
+                                             box.topLeft() + QPointF(w * 0.8, h * 0.26)}));
+        }
+        painter->restore();
+    }
+};
+}  // namespace
 
 namespace {
 // The board's first frame writes everything in bold Liberation Sans.
@@ -89,6 +123,9 @@ QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString&
     button->setFont(gameFont(font));
     button->setFlat(true);
     button->setAutoDefault(false);
+    // Only the mouse (and assistive technology's press) uses a flat button: with the focus, a
+    // stray Space or Enter would end a mini-game.
+    button->setFocusPolicy(Qt::NoFocus);
     const QString rgb =
         QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
     button->setStyleSheet(
@@ -99,6 +136,22 @@ QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString&
                        "QPushButton:disabled { color: rgba(%1,100); }")
             .arg(rgb));
     return button;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& rect, const FontSpec& font, const QColor& colour) {
+    auto* box = new QCheckBox(captionText(text), parent);
+    box->setObjectName(name);
+    box->setGeometry(rect);
+    box->setFont(gameFont(font));
+    auto* style = new FlatCheckStyle;
+    style->setParent(box);
+    box->setStyle(style);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    box->setPalette(palette);
+    return box;
 }
 
 GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre)
@@ -176,6 +229,13 @@ bool warnConfirm(QWidget* parent, const QString& text) {
 void confirmYesOnly(QWidget* parent, const QString& text) {
     run(parent, QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::Yes);
 }
+int captionRoom(const QWidget& window, const QString& caption) {
+    // The window manager draws the caption in a bold face of its own beside its icon and
+    // buttons; the window's bold font and room for those stand in for them.
+    QFont title = window.font();
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarRoom;
+}
 QString input(QWidget* parent, const QString& caption, const QString& prompt,
               const QString& proposed) {
     QInputDialog dialog(parent);
@@ -185,6 +245,9 @@ QString input(QWidget* parent, const QString& caption, const QString& prompt,
     dialog.setTextValue(proposed);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // The dialog's layout sizes it to its contents, so the room goes to the text field.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(captionRoom(dialog, caption));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : proposed;
 }
 }  // namespace Boxes

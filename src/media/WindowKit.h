@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QCheckBox;
 class QPushButton;
 
 namespace zw {
@@ -47,6 +48,11 @@ QString captionText(QString text);
 QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,
                             const QRect& rect, const FontSpec& font, const QColor& colour);
 
+// A check box at a fixed place, its text in colour on the window's background: a flat box
+// that shows in both states, with a check mark when it is ticked.
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& rect, const FontSpec& font, const QColor& colour);
+
 // A window with a dialog frame and no border icons: it closes only through its own controls.
 class GameDialog : public QDialog {
     Q_OBJECT
@@ -82,7 +88,11 @@ void error(QWidget* parent, const QString& text);        // error, OK
 bool confirm(QWidget* parent, const QString& text);      // confirmation, Ja / Nein
 bool warnConfirm(QWidget* parent, const QString& text);  // warning, Ja / Nein
 void confirmYesOnly(QWidget* parent, const QString& text);
-// Input box with OK and Abbrechen; Abbrechen gives back the proposed text.
+// Width a window needs so that the window manager shows its whole caption.
+inline constexpr int kTitleBarRoom = 160;  // icon, buttons and margins of a title bar
+int captionRoom(const QWidget& window, const QString& caption);
+// Input box with OK and Abbrechen, wide enough for its caption; Abbrechen gives back the
+// proposed text.
 QString input(QWidget* parent, const QString& caption, const QString& prompt,
               const QString& proposed);
 }  // namespace Boxes

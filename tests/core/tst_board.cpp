@@ -2,13 +2,16 @@
 
 #include "core/NeuesSpiel.h"
 #include "core/zwmain.h"
+#include "games/Ereignisse.h"
 #include "support/AccessTree.h"
 #include "support/BoardRig.h"
 #include "support/ScriptedBoard.h"
 
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +25,10 @@ class BoardTest : public QObject {
     void boardLayout();
     void menuBar();
     void countersReadBackThroughAccessibility();
+    void longNameStaysInItsPane();
     void newGameDialogLayoutAndEnabling();
+    void checkBoxesShowInBothStates();
+    void enterStartsTheGame();
     void newGameThroughTheDialog();
     void cancelledDialogLeavesAnEmptyBoard();
     void bottleClickStartsASpin();
@@ -30,6 +36,7 @@ class BoardTest : public QObject {
     void menuCommandsHoldTheSpin();
     void greetingAfterTheFirstFrame();
     void gameCommandsWaitForTheRound();
+    void doubleClickOnTheCardSpinsNothing();
 };
 
 void BoardTest::boardLayout() {
@@ -71,16 +78,49 @@ void BoardTest::countersReadBackThroughAccessibility() {
     BoardRig rig;
     rig.board.showPoints({1200, -300, 0, 5});
     rig.board.showClothes({6, 0, 3, 1});
-    QAccessibleInterface* sp2 = findAccessible(&rig.board, "sp2");
-    QVERIFY2(sp2, qPrintable(dumpAccessible(&rig.board)));
-    QCOMPARE(sp2->text(QAccessible::Value), QStringLiteral("-300"));
-    QCOMPARE(sp2->role(), QAccessible::StaticText);
-    QCOMPARE(findAccessible(&rig.board, "sp1")->text(QAccessible::Value), QStringLiteral("1200"));
-    QCOMPARE(findAccessible(&rig.board, "sk3")->text(QAccessible::Value), QStringLiteral("3"));
+    // Named for what they count and whose, until the game has names.
+    QAccessibleInterface* points2 = findAccessible(&rig.board, "Punkte Spieler 2");
+    QVERIFY2(points2, qPrintable(dumpAccessible(&rig.board)));
+    QCOMPARE(points2->role(), QAccessible::StaticText);
+    QCOMPARE(points2->text(QAccessible::Value), QStringLiteral("-300"));
+    // What the desktop's bridge passes on: the value interface and the text interface.
+    QVERIFY(points2->valueInterface() && points2->textInterface());
+    QCOMPARE(points2->valueInterface()->currentValue().toInt(), -300);
+    QCOMPARE(points2->valueInterface()->minimumValue().toInt(), -99999);
+    QCOMPARE(points2->valueInterface()->maximumValue().toInt(), 999999);
+    QCOMPARE(points2->textInterface()->text(0, -1), QStringLiteral("-300"));
+    QCOMPARE(points2->textInterface()->characterCount(), 4);
+    QAccessibleInterface* clothes3 = findAccessible(&rig.board, "Klamotten Spieler 3");
+    QVERIFY(clothes3);
+    QCOMPARE(clothes3->valueInterface()->currentValue().toInt(), 3);
+    QCOMPARE(rig.board.sk[2]->objectName(), QStringLiteral("sk3"));
+
+    rig.board.setNameCaption(1, QStringLiteral("Änne"));
+    rig.board.setNameCaption(2, QString());  // an empty name still says whose counter it is
+    QCOMPARE(findAccessible(&rig.board, "Punkte Änne")->valueInterface()->currentValue().toInt(),
+             1200);
+    QCOMPARE(findAccessible(&rig.board, "Klamotten Änne")->textInterface()->text(0, -1),
+             QStringLiteral("6"));
+    QVERIFY(findAccessible(&rig.board, "Punkte Spieler 2"));
+
     QAccessibleInterface* bottle = findAccessible(&rig.board, "Flasche");
     QVERIFY(bottle);
     QCOMPARE(bottle->role(), QAccessible::Button);
     QVERIFY(findAccessible(&rig.board, "Spieler 4:"));
+}
+
+void BoardTest::longNameStaysInItsPane() {
+    BoardRig rig;
+    const QString name = QStringLiteral("Maximilian Alexander von Bergheim-Sonnenstein");
+    rig.board.setNameCaption(3, name);
+    QLabel* label = rig.board.sn[2];
+    QVERIFY(label->geometry().right() < rig.board.sk[2]->geometry().left());
+    QVERIFY(label->text().startsWith(QStringLiteral("Maximilian")));
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QCOMPARE(label->accessibleName(), name);
+    QVERIFY(findAccessible(&rig.board, "Punkte " + name));
+    rig.board.setNameCaption(3, QStringLiteral("Änne"));
+    QCOMPARE(label->text(), QStringLiteral("Änne"));
 }
 
 void BoardTest::newGameDialogLayoutAndEnabling() {
@@ -101,6 +141,55 @@ void BoardTest::newGameDialogLayoutAndEnabling() {
     }
     QCOMPARE(dialog.CBChecked(), 2);
     QVERIFY(findAccessible(&dialog, "Los geht's"));
+}
+
+namespace {
+// The pixels of the check box's indicator as the dialog shows them.
+QImage indicatorOf(TForm7& dialog, QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()
+                                ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                                .translated(box->pos());
+    return dialog.grab(indicator).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+}  // namespace
+
+void BoardTest::checkBoxesShowInBothStates() {
+    TForm7 dialog(nullptr, [](auto&, auto&) {});
+    dialog.show();
+    QCheckBox* box = dialog.cb[2];
+    const QImage ticked = indicatorOf(dialog, box);
+    box->setChecked(false);
+    const QImage unticked = indicatorOf(dialog, box);
+    box->hide();
+    const QImage planks = indicatorOf(dialog, box);
+    QVERIFY(!planks.isNull());
+    const int area = planks.width() * planks.height();
+    // An unticked box is a box: most of its place differs from the bare planks.
+    QVERIFY2(differingPixels(unticked, planks) > area / 2,
+             qPrintable(QString::number(differingPixels(unticked, planks))));
+    QVERIFY(differingPixels(ticked, planks) > area / 2);
+    QVERIFY(differingPixels(ticked, unticked) > area / 10);  // the check mark
+}
+
+void BoardTest::enterStartsTheGame() {
+    bool confirmed = false;
+    TForm7 dialog(nullptr, [&confirmed](auto&, auto&) { confirmed = true; });
+    dialog.show();
+    QVERIFY(dialog.b1->isDefault());
+    dialog.e[1]->setFocus();
+    QTest::keyClick(dialog.e[1], Qt::Key_Return);
+    QVERIFY(confirmed);
+    QVERIFY(!dialog.isVisible());
 }
 
 void BoardTest::newGameThroughTheDialog() {
@@ -261,6 +350,40 @@ void BoardTest::gameCommandsWaitForTheRound() {
     QCOMPARE(rig.state.PlayerNames[1], QStringLiteral("Anna"));
     QVERIFY(rig.state.InGame[2] && !rig.state.PracticeMode);
     QVERIFY(rig.board.act->isRunning());  // the spin goes on
+}
+
+void BoardTest::doubleClickOnTheCardSpinsNothing() {
+    BoardRig rig;
+    rig.options.OlgaComments = false;
+    rig.board.rules().confirmNewGame({true, true, false, false},
+                                     {"Anna", "Bert", "Spieler 3", "Spieler 4"});
+    rig.state.CurrentPlayer = 1;
+    rig.random.push({7, 17});  // the event card, card 18: nothing happens
+    bool cardClosed = false;
+    whenModal<TForm8>([&cardClosed](TForm8* card) {
+        QTest::mouseClick(card->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        cardClosed = true;
+    });
+    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QTRY_VERIFY_WITH_TIMEOUT(cardClosed && !rig.state.Spinning, 10000);
+    QCOMPARE(rig.state.CurrentPlayer, 2);
+
+    // The second press of the double click comes as Qt reports it, on the bottle beneath.
+    auto send = [&rig](QEvent::Type type) {
+        const QPointF at(100, 100);
+        QMouseEvent event(type, at, rig.board.act->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(rig.board.act, &event);
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    QVERIFY(!rig.state.Spinning);
+    QVERIFY(!rig.board.act->isRunning());
+
+    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(rig.state.Spinning);  // a click of its own spins
 }
 
 QTEST_MAIN(BoardTest)

@@ -8,12 +8,14 @@
 #include "core/Winner.h"
 #include "core/zwmain.h"
 #include "persist/Highscore.h"
+#include "persist/HighscorePrompts.h"
 #include "support/AccessTree.h"
 #include "support/BoardRig.h"
 #include "support/ScriptedBoard.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -97,6 +99,7 @@ class OutcomeWindowsTest : public QObject {
     void highscoreMenuShowsTheTable();
     void highscoreWindowWithoutAFileKeepsItsCaptions();
     void olgasMockDemandOffersOnlyYes();
+    void highscoreInputShowsItsWholeCaption();
 };
 
 void OutcomeWindowsTest::narration_data() {
@@ -184,18 +187,19 @@ void OutcomeWindowsTest::buttonStopsTheSoundAndCloses_data() {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QRect>("buttonRect");
+    QTest::addColumn<bool>("flat");  // a flat button is for the mouse only, a plain one is default
     QTest::newRow("drop-out") << Kind::DropOut << "Aus und vorbei" << QSize(401, 280)
                               << "sound MMRES003.DLL Ausscheiden"
-                              << "Hmpf!" << QRect(216, 240, 75, 25);
+                              << "Hmpf!" << QRect(216, 240, 75, 25) << false;
     QTest::newRow("introduction") << Kind::Intro << "Merket auf!" << QSize(381, 194)
                                   << "sound Narrations.DLL Wuerfel"
-                                  << "Maul halten!!!" << QRect(126, 160, 129, 25);
+                                  << "Maul halten!!!" << QRect(126, 160, 129, 25) << false;
     QTest::newRow("winner") << Kind::Winner << "Der Sieger steht fest!" << QSize(450, 337)
                             << "sound MMRES003.DLL Sieg"
-                            << "JUHU!!!" << QRect(352, 296, 89, 33);
+                            << "JUHU!!!" << QRect(352, 296, 89, 33) << true;
     QTest::newRow("highscore") << Kind::Highscore << "Highscore" << QSize(449, 351)
                                << "sound MMRES002.DLL Score"
-                               << "OK" << QRect(168, 296, 105, 41);
+                               << "OK" << QRect(168, 296, 105, 41) << true;
 }
 
 void OutcomeWindowsTest::buttonStopsTheSoundAndCloses() {
@@ -205,6 +209,7 @@ void OutcomeWindowsTest::buttonStopsTheSoundAndCloses() {
     QFETCH(QString, sound);
     QFETCH(QString, button);
     QFETCH(QRect, buttonRect);
+    QFETCH(bool, flat);
     Parts parts;
     QTemporaryDir dir;
     prepare(kind, parts, dir);
@@ -231,6 +236,14 @@ void OutcomeWindowsTest::buttonStopsTheSoundAndCloses() {
     whenModal<QDialog>([pushButton](QDialog*) { QTest::mouseClick(pushButton, Qt::LeftButton); });
     QCOMPARE(window->exec(), int(QDialog::Accepted));
     QCOMPARE(parts.transcript.lines, (QStringList{sound, "stop"}));
+
+    // Enter presses a plain main button; a flat one never has the keys.
+    window->show();
+    if (flat) QTest::keyClick(window.get(), Qt::Key_Space);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->isVisible(), flat);
+    QCOMPARE(pushButton->isDefault(), !flat);
+    if (flat) QCOMPARE(pushButton->focusPolicy(), Qt::NoFocus);
 }
 
 void OutcomeWindowsTest::missingLibraryIsReportedAndTheWindowStillOpens_data() {
@@ -400,6 +413,23 @@ void OutcomeWindowsTest::olgasMockDemandOffersOnlyYes() {
     });
     rig.board.confirmYesOnly("Olga möchte, daß dieses Spiel sofort beendet wird.");
     QCOMPARE(buttons, QStringList{"&Ja"});
+}
+
+void OutcomeWindowsTest::highscoreInputShowsItsWholeCaption() {
+    int width = 0;
+    QString caption;
+    whenModal<QInputDialog>([&](QInputDialog* box) {
+        width = box->width();
+        caption = box->windowTitle();
+        box->reject();
+    });
+    QCOMPARE(BoxPrompts().askName(QStringLiteral("Anna")), QStringLiteral("Anna"));
+    QCOMPARE(caption, QStringLiteral("Highscoreeintrag"));
+    // Room for the caption in a bold title face beside a title bar's icon and three buttons.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    QVERIFY2(width >= QFontMetrics(title).horizontalAdvance(caption) + 4 * 24,
+             qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(OutcomeWindowsTest)

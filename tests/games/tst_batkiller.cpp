@@ -264,7 +264,10 @@ void BatKillerTest::batWindow() {
     QAccessibleInterface* bat = findAccessible(window, "Fledermaus");
     QVERIFY2(bat, qPrintable(dumpAccessible(window)));
     QCOMPARE(bat->role(), QAccessible::Button);
-    QVERIFY(findAccessible(window, "lt"));
+    QAccessibleInterface* hits = findAccessible(window, "Treffer");
+    QVERIFY2(hits && hits->valueInterface(), qPrintable(dumpAccessible(window)));
+    QVERIFY(findAccessible(window, "Vergeigt"));
+    QCOMPARE(window->lt->objectName(), QStringLiteral("lt"));
 
     // The button goes down on the bat and comes up beside it: pressed, but no hit.
     QTest::mousePress(window->Image2, Qt::LeftButton, {}, QPoint(35, 35));
@@ -275,6 +278,7 @@ void BatKillerTest::batWindow() {
 
     QTest::mouseClick(window->Image2, Qt::LeftButton, {}, QPoint(35, 35));
     QCOMPARE(window->lt->text(), QStringLiteral("1"));
+    QCOMPARE(hits->valueInterface()->currentValue().toInt(), 1);
     QVERIFY(!window->Timer1->isActive());
     QVERIFY(!window->isVisible());
     QCOMPARE(state.GameResult, 500);

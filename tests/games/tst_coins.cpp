@@ -227,6 +227,12 @@ void CoinsTest::window() {
         "Wer seine Klamotten behalten\nwill"));
 
     form->show();
+    // "Ende" never has the keys: a stray Space must not end the game at sum 0.
+    QCOMPARE(form->SpeedButton1->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(form, Qt::Key_Space);
+    QTest::keyClick(form, Qt::Key_Return);
+    QVERIFY(form->isVisible());
+    QCOMPARE(state.GameResult, 0);
     QAccessibleInterface* coin = findAccessible(form, "Münze 3");
     QVERIFY2(coin, qPrintable(dumpAccessible(form)));
     QCOMPARE(coin->role(), QAccessible::Button);

@@ -314,6 +314,12 @@ void FieseWuerfelTest::window() {
     QCOMPARE(form->findChild<QLabel*>("Label6")->text().count('\n'), 3);
 
     form->show();
+    // Space throws nothing and Tab reaches no button to end the round with.
+    QTest::keyClick(form, Qt::Key_Space);
+    QTest::keyClick(form, Qt::Key_Tab);
+    QTest::keyClick(form, Qt::Key_Space);
+    QCOMPARE(form->rules().die(1), 0);
+    QCOMPARE(form->lr->text(), QStringLiteral("1"));
     QAccessibleInterface* die = findAccessible(form, "Würfel 2");
     QVERIFY2(die, qPrintable(dumpAccessible(form)));
     QCOMPARE(die->role(), QAccessible::Button);

@@ -1,0 +1,41 @@
+// The board on fakes with two named players, for the test that reads its counters over the
+// desktop's accessibility bus. Each line on standard input moves the counters on by one step;
+// the program prints "ready" after every step.
+
+#include "support/BoardRig.h"
+
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace zw;
+using namespace zw::test;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    BoardRig rig;
+    rig.board.rules().confirmNewGame({true, true, false, false},
+                                     {QStringLiteral("Änne"), QStringLiteral("Bert"),
+                                      QStringLiteral("Spieler 3"), QStringLiteral("Spieler 4")});
+    for (int slot = 1; slot <= 4; ++slot)
+        rig.board.setNameCaption(slot, rig.state.PlayerNames[slot]);
+    rig.board.showPoints({1200, -300, 0, 0});
+    rig.board.showClothes({6, 0, 0, 0});
+    rig.board.show();
+
+    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            app.quit();
+            return;
+        }
+        rig.board.showPoints({1700, -300, 0, 0});
+        rig.board.showClothes({5, 0, 0, 0});
+        std::cout << "ready" << std::endl;
+    });
+    QTimer::singleShot(0, [] { std::cout << "ready" << std::endl; });
+    return app.exec();
+}
