@@ -108,6 +108,9 @@ bool ResourceLibrary::walk(quint32 node, const QString& prefix, int depth) {
         name.resize(length);
         for (int i = 0; i < length; ++i)
             name[i] = QChar(qFromBigEndian<quint16>(p + at + 6 + 2 * i));
+        // rcc writes file names. An empty name, "." or ".." or a slash would make one path
+        // stand for another once Qt serves the file, and lead its directory walk in circles.
+        if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/')) return false;
     }
     const QString path = prefix.isEmpty() ? name : prefix + u'/' + name;
     pathChars_ += path.size();

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QDirIterator it(QStringLiteral(":/fuzz"), QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
-            if (file.open(QIODevice::ReadOnly)) file.read(ResourceLibrary::kMaxResourceSize);
+            if (file.open(QIODevice::ReadOnly)) file.readAll();
         }
     }
     return 0;

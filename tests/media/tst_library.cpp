@@ -136,6 +136,9 @@ void LibraryTest::damagedFilesAreRefused_data() {
     QTest::newRow("zlib entry declaring 4 GiB") << regression("zlib-declares-4gib.rcc");
     QTest::newRow("directories sharing children: 4^16 paths")
         << regression("shared-children-4-pow-16.rcc");
+    // Found by fuzzing: Qt's walk through such a tree, served as the program's resources, never
+    // ended.
+    QTest::newRow("empty names") << regression("empty-names-qt-walks-in-circles.rcc");
 }
 
 void LibraryTest::damagedFilesAreRefused() {
