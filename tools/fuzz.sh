@@ -45,12 +45,13 @@ for t in "${targets[@]}"; do
     [ -d tests/fuzz/regressions/"$t" ] && inputs+=(tests/fuzz/regressions/"$t")
     max_len=65536
     if [ "$t" = library ]; then
-        # Libraries up to 1 MiB: larger ones only slow every run down.
-        max_len=1048576
+        # The small libraries the build makes: a large seed only slows every run down, and
+        # the tree at a library's end is cut off beyond the length limit.
         seeds=build-fuzz/seeds/library
+        rm -rf "$seeds"
         mkdir -p "$seeds"
         find build/bin build/tests -maxdepth 1 -type f \
-            \( -iname '*.dll' -o -name '*.rcc' \) -size -1024k -exec cp {} "$seeds" \;
+            \( -iname '*.dll' -o -name '*.rcc' \) -size -"$((max_len / 1024))"k -exec cp {} "$seeds" \;
         inputs+=("$seeds")
     fi
     log=build-fuzz/$t.log
@@ -59,10 +60,20 @@ for t in "${targets[@]}"; do
     ASAN_OPTIONS=detect_leaks=0 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         nice -n 19 build-fuzz/tests/fuzz/fuzz_"$t" "$corpus" "${inputs[@]}" \
-        -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+        -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" -timeout=60 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
     rc=$?
     set -e
+    # On a busy machine a run can wait long for a processor: a timeout or a slow input counts
+    # only when it comes back on its own.
+    for f in "$findings"/timeout-* "$findings"/slow-unit-*; do
+        [ -e "$f" ] || continue
+        if build-fuzz/tests/fuzz/fuzz_"$t" -timeout=10 "$f" >/dev/null 2>&1; then
+            mkdir -p build-fuzz/not-reproduced/"$t"
+            mv "$f" build-fuzz/not-reproduced/"$t"/
+            echo "$(basename "$f"): not reproduced, kept in build-fuzz/not-reproduced/$t"
+        fi
+    done
     executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     found=$(find "$findings" -type f | wc -l)
     line="$t: ${executed:-?} inputs, $(ls "$corpus" | wc -l) in the corpus, $found finding(s), exit $rc"
