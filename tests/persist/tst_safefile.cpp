@@ -2,8 +2,8 @@
 // temporary files a killed write leaves, and every file kind under SIGKILL and a full disk.
 
 #include "persist/SafeFile.h"
-#include "support/TestFiles.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -181,45 +181,59 @@ void SafeFileTest::killedWritesLeaveOldOrNewWhole() {
     QVERIFY(versions[0] != versions[1]);
     QVERIFY(k.write(path, 0));
 
-    // Kills spread over a few whole writes of this disk, so they land in every step of one.
+    // The time one whole write takes on this disk: each kill lands at a random moment of one.
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < 10; ++i) QVERIFY(k.write(path, i % 2));
     const qint64 cycle = qMax<qint64>(timer.nsecsElapsed() / 10 / 1000, 50);  // microseconds
     const quint32 seed = quint32(QDateTime::currentMSecsSinceEpoch());
     std::mt19937 chance(seed);
-    std::uniform_int_distribution<qint64> delay(0, 2 * cycle);
+    std::uniform_int_distribution<qint64> delay(0, cycle);
 
-    int seen[2] = {0, 0};
-    int leftovers = 0;
+    int leftovers = 0, afterRename = 0;
     for (int i = 0; i < kKills; ++i) {
+        int done[2];
+        QCOMPARE(pipe(done), 0);
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
             alarm(60);  // never outlives a test that went away
-            for (int version = 1;; version ^= 1) k.write(path, version);
+            close(done[0]);
+            // Writes without a pause and reports each whole write with one byte.
+            for (int version = 1;; version ^= 1)
+                if (k.write(path, version) && write(done[1], "w", 1) != 1) _exit(1);
         }
+        close(done[1]);
+        // Once the first write is whole the child is in its loop, so the kill lands inside a
+        // later write, at any of its steps.
+        char byte = 0;
+        QCOMPARE(read(done[0], &byte, 1), 1);
         usleep(useconds_t(delay(chance)));
         QCOMPARE(kill(child, SIGKILL), 0);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        int whole = 1;
+        while (read(done[0], &byte, 1) == 1) ++whole;
+        close(done[0]);
 
+        // The last write reported whole left versions[whole % 2]; the one after it may have
+        // been put in place just before the kill.
         const QByteArray now = readAll(path);
-        QVERIFY2(now == versions[0] || now == versions[1],
+        QVERIFY2(now == versions[whole % 2] || now == versions[(whole + 1) % 2],
                  qPrintable(QStringLiteral("kill %1 (seed %2): %3 bytes, neither old nor new")
                                 .arg(i)
                                 .arg(seed)
                                 .arg(now.size())));
-        ++seen[now == versions[1] ? 1 : 0];
+        if (now != versions[whole % 2]) ++afterRename;
         if (filesIn(dir.path()).size() > 1) ++leftovers;
         k.start(path);
         QCOMPARE(filesIn(dir.path()), QStringList{k.fileName});
     }
-    qInfo("%d kills (write cycle %lld us, seed %u): %d old, %d new, %d left a temporary file",
-          kKills, cycle, seed, seen[0], seen[1], leftovers);
-    // Kills that all landed before the first write or after one would show nothing.
-    QVERIFY(seen[0] > 0 && seen[1] > 0);
+    qInfo(
+        "%d kills inside a write (one write: %lld us, seed %u): %d after the new file was in "
+        "place, %d left a temporary file",
+        kKills, cycle, seed, afterRename, leftovers);
 }
 
 QTEST_GUILESS_MAIN(SafeFileTest)
