@@ -9,6 +9,7 @@
 # Everything it finds is kept in build-monkey/findings/: the sanitizer report, the last
 # actions before it and, for a hang, the stacks of the frozen program.
 set -euo pipefail
+shopt -s nullglob
 cd "$(dirname "$0")/.."
 root=$PWD
 minutes=5
@@ -55,8 +56,8 @@ xvfb=$!
 export DISPLAY=":$display"
 pid=
 cleanup() {
-    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; fi
+    kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
@@ -140,7 +141,8 @@ while ((SECONDS < end)); do
         wait "$pid"
         rc=$?
         set -e
-        found=$(ls "$work"/logs/*san-"$starts".* 2>/dev/null | wc -l)
+        san=("$work"/logs/*san-"$starts".*)
+        found=${#san[@]}
         if ((found > 0)); then
             reports=$((reports + found))
             crashes=$((crashes + 1))
