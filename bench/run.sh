@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 starts=${2:-9}
 bin=$build/bin
+bench=$build/bench
 cmake --build "$build" --target zwiebeltanz zwassets zwbench_floor zwbench_startup zwbench_memory \
     zwbench_pause >/dev/null
 
@@ -24,17 +25,17 @@ export DISPLAY=:$(head -n 1 "$display_file") SDL_AUDIODRIVER=dummy XDG_RUNTIME_D
 
 if [ -n "${3:-}" ]; then
     echo "reference: $3"
-    "$bin/zwbench_startup" "$(realpath "$3")" "$bin/zwbench_floor" "$starts" "$scratch/reference" |
+    "$bench/zwbench_startup" "$(realpath "$3")" "$bench/zwbench_floor" "$starts" "$scratch/reference" |
         tail -n 1
     echo "this build: $bin"
 fi
-"$bin/zwbench_startup" "$bin" "$bin/zwbench_floor" "$starts" "$scratch/starts"
+"$bench/zwbench_startup" "$bin" "$bench/zwbench_floor" "$starts" "$scratch/starts"
 
 # A first start's folder: the game's files without its highscore or settings.
 mkdir "$scratch/memory"
 for f in "$bin"/zwiebeltanz "$bin"/*.DLL "$bin"/*.dll "$bin"/*.rcc; do
     ln "$f" "$scratch/memory/" 2>/dev/null || cp "$f" "$scratch/memory/"
 done
-"$bin/zwbench_memory" "$scratch/memory" | tail -n 1
+"$bench/zwbench_memory" "$scratch/memory" | tail -n 1
 
-"$bin/zwbench_pause"
+"$bench/zwbench_pause"
