@@ -2,6 +2,7 @@
 // packs into a resource library.
 //
 // Usage: zwpaint <game|events> <output folder> --draw <font files> --embed <font files>
+//        zwpaint icons <output folder> <icon name>
 // Fonts after --draw are used for lettering; those after --embed are packed
 // into the library under :/fonts/ for the game to use at run time.
 
@@ -50,6 +51,11 @@ std::vector<Picture> gamePictures() {
         pics.push_back({QString("pics/coin%1").arg(v), {60, 60}, [v] { return paintCoin(v); }});
     for (int n = 1; n <= 6; ++n)
         pics.push_back({QString("pics/die%1").arg(n), {31, 31}, [n] { return paintDie(n); }});
+    // The window icon, in every size the icon theme has.
+    for (int size : kIconSizes)
+        pics.push_back({QString("icons/zwiebeltanz-%1").arg(size), {size, size}, [size] {
+                            return paintIcon(size);
+                        }});
     return pics;
 }
 
@@ -63,6 +69,23 @@ std::vector<Picture> eventPictures() {
 int fail(const QString& message) {
     std::fprintf(stderr, "zwpaint: %s\n", qPrintable(message));
     return 1;
+}
+
+// The icon for the desktop: a hicolor theme tree with every size and the scalable version.
+int writeIconTheme(const QDir& out, const QString& name) {
+    for (int size : zw::kIconSizes) {
+        const QString dir = QString("hicolor/%1x%1/apps").arg(size);
+        const QString file = dir + "/" + name + ".png";
+        if (!out.mkpath(dir) || !zw::paintIcon(size).save(out.filePath(file), "PNG"))
+            return fail("cannot save " + file);
+    }
+    const QString file = "hicolor/scalable/apps/" + name + ".svg";
+    out.mkpath("hicolor/scalable/apps");
+    QFile svg(out.filePath(file));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        svg.write(zw::iconSvg().toUtf8()) < 0 || !svg.flush())
+        return fail("cannot write " + file);
+    return 0;
 }
 
 }  // namespace
@@ -82,6 +105,9 @@ int main(int argc, char** argv) {
         return fail("usage: zwpaint <game|events> <folder> --draw F... --embed F...");
     const QString library = args[0];
     const QDir out(args[1]);
+    if (library == "icons")
+        return args.size() == 3 ? writeIconTheme(out, args[2])
+                                : fail("usage: zwpaint icons <folder> <icon name>");
 
     QStringList drawFonts, embedFonts;
     QStringList* list = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 namespace zw {
 
@@ -27,6 +28,11 @@ QImage paintCoinBack();
 QImage paintCoin(int value);
 QImage paintDiceBoard();
 QImage paintDie(int pips);
+
+// The program's icon at the sizes of the icon theme, and its scalable version.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QImage paintIcon(int size);
+QString iconSvg();
 
 // Event cards.
 QImage paintBlankCard();

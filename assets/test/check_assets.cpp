@@ -13,6 +13,8 @@
 #include <cmath>
 
 namespace {
+// The window icon comes in every size of the desktop's icon theme.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QStringList numbered(const QString& prefix, int count) {
     QStringList names;
@@ -107,6 +109,7 @@ class CheckAssets : public QObject {
         for (int i = 1; i <= 6; ++i) pics << QString("die%1.png").arg(i);
         QStringList game;
         for (const QString& p : pics) game << "pics/" + p;
+        for (int size : kIconSizes) game << QString("icons/zwiebeltanz-%1.png").arg(size);
         for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                               "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf",
                               "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"})
@@ -270,6 +273,10 @@ class CheckAssets : public QObject {
         for (int i = 1; i <= 6; ++i)
             QTest::newRow(qPrintable(QString("die%1").arg(i)))
                 << "Zwiebeltanz.rcc" << QString("pics/die%1.png").arg(i) << QSize(31, 31);
+        for (int size : kIconSizes)
+            QTest::newRow(qPrintable(QString("icon%1").arg(size)))
+                << "Zwiebeltanz.rcc" << QString("icons/zwiebeltanz-%1.png").arg(size)
+                << QSize(size, size);
         for (int i = 1; i <= 18; ++i)
             QTest::newRow(qPrintable(QString("ev%1").arg(i)))
                 << "Events.dll" << QString("ev%1").arg(i) << QSize(250, 300);

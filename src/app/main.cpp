@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/ProgramFolders.h"
 #include "core/Random.h"
 #include "core/zwmain.h"
 #include "media/SdlSoundPlayer.h"
@@ -10,30 +11,37 @@
 #include <QDateTime>
 #include <QDir>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zwiebeltanz"));
-    const QString programDir = QCoreApplication::applicationDirPath();
+    app.setDesktopFileName(QStringLiteral(ZW_APP_ID));
 
     if (!zw::CheckScreenSize(QGuiApplication::primaryScreen()->size())) return 1;
 
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const zw::ProgramFolders folders = zw::locateProgramFolders(
+        programDir, QDir(programDir).filePath(QStringLiteral(ZW_DATA_FROM_BINDIR)),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
     const auto resources =
-        zw::mountProgramResources(QDir(programDir).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+        zw::mountProgramResources(QDir(folders.data).filePath(QStringLiteral("Zwiebeltanz.rcc")));
     if (!resources) return 1;
     zw::registerGameFonts();
+    app.setWindowIcon(zw::gameIcon());
 
     zw::GameState state;
     zw::Options options;
     zw::SeededRandom random(quint64(QDateTime::currentMSecsSinceEpoch()));
     zw::EventLoopClock clock;
     zw::SdlSoundPlayer player;
-    zw::FileShelf shelf(programDir, player);
+    zw::FileShelf shelf(folders.data, player);
     zw::Services services{state, options, random, clock, shelf};
     zw::BoxPrompts prompts;
-    zw::HighscoreFile highscore(programDir, prompts);
+    zw::HighscoreFile highscore(folders.writable, prompts);
 
-    zw::TForm1 board(services, highscore, programDir);
+    zw::TForm1 board(services, highscore, folders.writable);
     prompts.setParent(&board);
     board.show();
     return app.exec();

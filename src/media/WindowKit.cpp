@@ -82,6 +82,17 @@ QFont gameFont(const FontSpec& spec) {
     return font;
 }
 
+QIcon gameIcon() {
+    QIcon icon;
+    // The "@2x" copies are found by Qt beside each size; only the sizes themselves are added.
+    QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("zwiebeltanz-*.png")});
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!file.contains(u'@')) icon.addFile(file);
+    }
+    return icon;
+}
+
 QImage gameImage(const QString& name) {
     // Our pictures are PNG. Saying so spares Qt loading every image plugin (and the JPEG
     // library) to probe them, which would delay the board's first frame.

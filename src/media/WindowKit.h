@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -30,6 +31,10 @@ QFont gameFont(const FontSpec& spec);
 // Each face parsed costs start-up time, so the others follow right after that frame.
 void registerGameFonts();
 void registerLaterGameFonts();
+
+// The program's icon in every size its resources hold; as the application's window icon it
+// reaches every window.
+QIcon gameIcon();
 
 // A picture of the program's own resources (":/pics/..."); empty when it is missing.
 QPixmap gamePicture(const QString& name);
