@@ -16,9 +16,9 @@ packages=(
 )
 # Tests, benchmarks, screenshots and the checks of the installed files and the .deb.
 test_packages=(
-    xvfb xdotool imagemagick x11-utils
+    xvfb xdotool imagemagick x11-utils openbox
     libxcb-damage0-dev
-    appstream desktop-file-utils
+    appstream desktop-file-utils librsvg2-bin
     dpkg-dev file
     # The counters read over the desktop's accessibility bus, as a screen reader would.
     python3 python3-pyatspi at-spi2-core dbus-daemon

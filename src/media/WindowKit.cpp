@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
+#include <QWindow>
 
 namespace zw {
 
@@ -165,6 +166,14 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
     return box;
 }
 
+namespace {
+QMargins frameMarginsOf(const QWidget* window) {
+    const QRect client = window->geometry(), outer = window->frameGeometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+}  // namespace
+
 GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre)
     : QDialog(parent), centre_(centre) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -194,13 +203,25 @@ void GameDialog::paintEvent(QPaintEvent* event) {
 
 void GameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Only the first show places the window: afterwards it stays where the player put it,
+    // also when it comes back from being minimised.
+    if (placed_ || event->spontaneous()) return;
+    placed_ = true;
     QRect area;
     if (centre_ == Centre::Parent && parentWidget()) {
         area = parentWidget()->window()->frameGeometry();
     } else if (QScreen* s = screen()) {
         area = s->availableGeometry();
     }
-    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+    if (!area.isValid() || !windowHandle()) return;
+    // Centred by its frame. Before the window is mapped the window manager has not framed it
+    // yet; it frames the game's windows alike, so the board's frame stands in for its own.
+    QMargins frame = frameMarginsOf(this);
+    if (frame.isNull() && parentWidget()) frame = frameMarginsOf(parentWidget()->window());
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameTopLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // The position of the client area itself, so it means the same framed or not.
+    windowHandle()->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
 }
 
 namespace Boxes {

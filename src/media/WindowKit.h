@@ -78,6 +78,7 @@ class GameDialog : public QDialog {
 
   private:
     Centre centre_;
+    bool placed_ = false;
     bool closing_ = false;
     QPixmap background_;
     QPixmap tile_;

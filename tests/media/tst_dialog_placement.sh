@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox on Xvfb), a dialog opens centred by its frame over the
+# board, and once the player has moved it, it stays there, also after it was minimised.
+# Usage: tst_dialog_placement.sh <the game's folder>
+set -euo pipefail
+game_dir=$(realpath "$1")
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+[ -f "$game_dir/Zwiebeltanz.rcc" ] || skip "this build has no pictures (ZW_BUILD_ASSETS=OFF)"
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+    command -v "$tool" >/dev/null || skip "$tool is missing (tools/install-deps.sh --test)"
+done
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A copy of the game's folder, so its highscore file lands there and not in the build.
+mkdir "$scratch/game"
+cp -l "$game_dir"/zwiebeltanz "$game_dir"/*.DLL "$game_dir"/*.dll "$game_dir"/*.rcc \
+    "$scratch/game/" 2>/dev/null || cp "$game_dir"/zwiebeltanz "$game_dir"/*.DLL \
+    "$game_dir"/*.dll "$game_dir"/*.rcc "$scratch/game/"
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$scratch/display")
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch SDL_AUDIODRIVER=dummy
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# window_with <name>: the id of the visible window with that exact caption, waited for.
+window_with() {
+    local id=
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window \"$1\" appeared"
+    echo "$id"
+}
+# frame <id>: the window's frame as "left top width height".
+frame() {
+    local x y w h extents
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $NF}
+        /Absolute upper-left Y/ {print "y=" $NF} /Width/ {print "w=" $NF} /Height/ {print "h=" $NF}')"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r l r t b <<<"${extents:-0 0 0 0}"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+# settled <id>: waits until the window's frame stops moving.
+settled() {
+    local last= now
+    for _ in $(seq 30); do
+        now=$(frame "$1")
+        [ "$now" = "$last" ] && break
+        last=$now
+        sleep 0.2
+    done
+}
+
+"$scratch/game/zwiebeltanz" >"$scratch/game.log" 2>&1 &
+pids+=($!)
+board=$(window_with 'Zwiebeltanz! V1\.0')
+# Off the screen's centre, so a dialog centred over the board is told from one on the screen.
+xdotool windowmove "$board" 10 10
+settled "$board"
+
+xdotool windowactivate --sync "$board" key alt+s
+sleep 0.3
+xdotool key n
+dialog=$(window_with 'Neues Spiel')
+settled "$dialog"
+read -r bx by bw bh <<<"$(frame "$board")"
+read -r dx dy dw dh <<<"$(frame "$dialog")"
+# Twice the centres, to stay in whole numbers; a pixel of rounding either way is fine.
+off_x=$(((dx * 2 + dw) - (bx * 2 + bw)))
+off_y=$(((dy * 2 + dh) - (by * 2 + bh)))
+((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2)) ||
+    fail "the dialog's frame $dx,$dy ${dw}x$dh is not centred on the board's $bx,$by ${bw}x$bh"
+
+xdotool windowmove "$dialog" 40 60
+settled "$dialog"
+moved=$(frame "$dialog")
+xdotool windowminimize "$dialog"
+sleep 0.5
+xdotool windowactivate "$dialog" 2>/dev/null || xdotool windowmap "$dialog"
+settled "$dialog"
+[ "$(frame "$dialog")" = "$moved" ] ||
+    fail "the dialog went from $moved to $(frame "$dialog") when it came back"
+echo "the dialog opened centred by its frame on the board and stayed where it was moved"
