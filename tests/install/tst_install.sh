@@ -8,15 +8,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 app_id=$2
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$0")/../support/shell.sh"
 
 [ -f "$build/bin/Zwiebeltanz.rcc" ] ||
     skip "this build has no pictures and sounds (ZW_BUILD_ASSETS=OFF), so it installs no game"
@@ -116,15 +108,8 @@ else
     echo "note: not root, so the read-only copy belongs to the user who starts it"
 fi
 
-display_file=$scratch/display
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-[ -s "$display_file" ] || fail "Xvfb did not start"
-display=:$(head -n 1 "$display_file")
+start_xvfb "$scratch"
+xvfb=$xvfb_pid
 
 # Started as the desktop's menu would: by the entry's command, found on the path.
 exec_line=$(sed -n 's/^Exec=//p' "$copy/share/applications/$app_id.desktop")

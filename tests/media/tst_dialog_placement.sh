@@ -4,15 +4,7 @@
 # Usage: tst_dialog_placement.sh <the game's folder>
 set -euo pipefail
 game_dir=$(realpath "$1")
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$0")/../support/shell.sh"
 [ -f "$game_dir/Zwiebeltanz.rcc" ] || skip "this build has no pictures (ZW_BUILD_ASSETS=OFF)"
 for tool in Xvfb openbox xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || skip "$tool is missing (tools/install-deps.sh --test)"
@@ -32,14 +24,9 @@ cp -l "$game_dir"/zwiebeltanz "$game_dir"/*.DLL "$game_dir"/*.dll "$game_dir"/*.
     "$scratch/game/" 2>/dev/null || cp "$game_dir"/zwiebeltanz "$game_dir"/*.DLL \
     "$game_dir"/*.dll "$game_dir"/*.rcc "$scratch/game/"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$scratch/display")
+start_xvfb "$scratch"
+pids+=("$xvfb_pid")
+export DISPLAY=$display
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch SDL_AUDIODRIVER=dummy
 

@@ -1,0 +1,27 @@
+# What the shell tests share: their verdicts (ctest reads exit code 77 as skipped) and a
+# private X server. Sourced, not run.
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# start_xvfb <scratch folder>: an X server on a display nobody else uses; sets xvfb_pid and
+# display (":N").
+start_xvfb() {
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$1/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$1/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$1/display" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        fail "Xvfb did not start"
+    fi
+    display=:$(head -n 1 "$1/display")
+}
