@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the game as a ratio against a bare Qt window, the peak memory of a whole game,
 # and the processor time of a wait inside a round, under Xvfb.
 # Usage: bench/run.sh [build-dir] [starts of each program] [reference folder]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and runs the whole test suite: once as shipped,
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes every reader of the game's files with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and reports runs and findings per target.
 #

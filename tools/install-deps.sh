@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the game needs.
 # Usage: tools/install-deps.sh [--test] [package...]
 #        (nothing)   what building and playing need

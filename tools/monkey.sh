@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random play: builds the game with AddressSanitizer and UndefinedBehaviorSanitizer, starts it
 # under Xvfb and sends random clicks, keys and menu choices to whatever window it shows on
 # top, restarting it whenever it ends. Reports starts, actions, crashes, sanitizer reports and

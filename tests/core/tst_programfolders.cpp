@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its files and where it keeps the player's: beside the program in a
 // build folder or a portable copy it may write, in the user's data folder otherwise.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a user of an installed copy gets: the build installed into a temporary prefix holds
 # exactly the game's files in their places, its desktop entry, AppStream data and icon theme
 # pass their validators, and a read-only copy of it, started from its desktop entry by a user

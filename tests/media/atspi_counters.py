@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the board's counters as a screen reader does: over the AT-SPI bus, from the real
 program on a private X server and a private session bus. Exits 77 (skipped) when the
 accessibility packages are missing."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager (openbox on Xvfb), a dialog opens centred by its frame over the
 # board, and once the player has moved it, it stays there, also after it was minimised.
 # Usage: tst_dialog_placement.sh <the game's folder>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the shell tests share: their verdicts (ctest reads exit code 77 as skipped) and a
 # private X server. Sourced, not run.
 
