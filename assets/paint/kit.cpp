@@ -20,8 +20,32 @@ QFont font(const QString& family, qreal pixelSize, bool bold, bool italic) {
     return f;
 }
 
-QImage canvas(int w, int h, QColor fill) {
+namespace {
+int gScale = 1;
+
+// A buffer counted in device pixels, for work that happens below the logical layer.
+QImage pixelBuffer(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+}  // namespace
+
+PaintScale::PaintScale(int scale) : previous_(gScale) {
+    gScale = qMax(1, scale);
+}
+
+PaintScale::~PaintScale() {
+    gScale = previous_;
+}
+
+int PaintScale::current() {
+    return gScale;
+}
+
+QImage canvas(int w, int h, QColor fill) {
+    QImage img(w * gScale, h * gScale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(gScale);
     img.fill(fill);
     return img;
 }
@@ -96,11 +120,12 @@ QColor shade(const QColor& c, double factor) {
     return mix(QColor(0, 0, 0, c.alpha()), c, factor);
 }
 
-void fillPixels(QImage& img, const std::function<QColor(int, int)>& fn) {
+void fillPixels(QImage& img, const std::function<QColor(double, double)>& fn) {
+    const double ratio = img.devicePixelRatio();
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            QColor c = fn(x, y);
+            QColor c = fn(x / ratio, y / ratio);
             line[x] = qPremultiply(c.rgba());
         }
     }
@@ -111,7 +136,7 @@ void fillPixels(QImage& img, const std::function<QColor(int, int)>& fn) {
 QImage wood(int w, int h, const WoodStyle& s) {
     QImage img = canvas(w, h);
     // Work in "along the grain" (u) and "across" (v) coordinates.
-    int along = s.vertical ? h : w;
+    const int along = s.vertical ? h : w;
     int periods = qMax(1, along / 128);
     Noise big(s.seed, periods, 4096), fibre(s.seed + 7, periods * 4, 4096);
     Rng rng(s.seed);
@@ -121,11 +146,11 @@ QImage wood(int w, int h, const WoodStyle& s) {
         tone.append(rng.range(-0.12f, 0.12f));
         joint.append(rng.range(0.15f, 0.85f) * along);
     }
-    fillPixels(img, [&](int x, int y) {
-        int u = s.vertical ? y : x, v = s.vertical ? x : y;
-        int idx = s.plankHeight > 0 ? v / s.plankHeight : 0;
-        int local = s.plankHeight > 0 ? v % s.plankHeight : v;
-        double nu = double(u) * periods / along;
+    fillPixels(img, [&](double x, double y) {
+        const double u = s.vertical ? y : x, v = s.vertical ? x : y;
+        const int idx = s.plankHeight > 0 ? int(v) / s.plankHeight : 0;
+        const double local = s.plankHeight > 0 ? v - idx * s.plankHeight : v;
+        double nu = u * periods / along;
         double vv = v + idx * 53.0;
         // Slow warping along the plank gives long, gently waving grain lines.
         double warp = big.fractal(nu, vv / 70.0, 3);
@@ -138,9 +163,9 @@ QImage wood(int w, int h, const WoodStyle& s) {
             // The joint between planks: a dark gap, a lit edge below it.
             if (local < 2)
                 c = shade(s.dark, 0.35);
-            else if (local == 2)
+            else if (local < 3)
                 c = shade(c, 1.18);
-            else if (local == s.plankHeight - 1)
+            else if (local >= s.plankHeight - 1)
                 c = shade(c, 0.8);
             double dj = std::abs(u - joint[idx]);
             if (dj < 1.5)
@@ -157,7 +182,7 @@ QImage velvet(int w, int h, QColor base, uint32_t seed) {
     QImage img = canvas(w, h);
     Noise mottle(seed), grain(seed + 1, 4096, 4096);
     Rng rng(seed);
-    fillPixels(img, [&](int x, int y) {
+    fillPixels(img, [&](double x, double y) {
         double m = mottle.fractal(x / 140.0, y / 140.0, 4);
         // Pile brushed in slightly different directions catches the light unevenly.
         double sheen = 0.5 + 0.5 * std::sin((x + y * 0.35) / 55.0 + m * 7.0);
@@ -172,7 +197,7 @@ QImage baize(int w, int h, QColor base, uint32_t seed) {
     QImage img = canvas(w, h);
     Noise mottle(seed), fibres(seed + 1, 4096, 4096);
     Rng rng(seed);
-    fillPixels(img, [&](int x, int y) {
+    fillPixels(img, [&](double x, double y) {
         double m = mottle.fractal(x / 90.0, y / 90.0, 3);
         double f = fibres.fractal(x / 1.5, y / 1.5, 2);
         return shade(base, 0.9 + 0.12 * m + 0.16 * (f - 0.5) + 0.05 * rng.bipolar());
@@ -184,7 +209,7 @@ QImage brushedMetal(int w, int h, QColor base, uint32_t seed) {
     QImage img = canvas(w, h);
     Noise streak(seed, 4, 4096);
     Rng rng(seed);
-    fillPixels(img, [&](int x, int y) {
+    fillPixels(img, [&](double x, double y) {
         double s = streak.fractal(x / 160.0, y * 0.7, 3);
         double f = 0.86 + 0.22 * (s - 0.5) + 0.06 * rng.bipolar();
         return shade(base, f);
@@ -196,6 +221,7 @@ QImage brushedMetal(int w, int h, QColor base, uint32_t seed) {
 
 QImage blurred(const QImage& src, int radius) {
     QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    radius = qRound(radius * src.devicePixelRatio());
     if (radius < 1) return img;
     int w = img.width(), h = img.height();
     // Three box passes approximate a Gaussian closely enough for shadows.
@@ -232,13 +258,16 @@ QImage blurred(const QImage& src, int radius) {
 
 namespace {
 
+// The shape is blurred in device pixels, where the painter really draws, and put back with
+// the device's ratio; offset, radius and grow stay logical.
 void drawSoft(QPainter& p, const QPainterPath& path, QPointF offset, int radius, QColor color,
               qreal grow) {
-    QTransform t = p.worldTransform();
-    QPainterPath dev = t.map(path);
-    int margin = 3 * radius + int(grow) + 2;
+    const qreal ratio = p.device()->devicePixelRatio();
+    QPainterPath dev = p.deviceTransform().map(path);
+    grow *= ratio;
+    int margin = qCeil(3 * radius * ratio + grow) + 2;
     QRect box = dev.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage img = canvas(box.width(), box.height());
+    QImage img = pixelBuffer(box.width(), box.height());
     {
         QPainter q(&img);
         prepare(q);
@@ -248,10 +277,11 @@ void drawSoft(QPainter& p, const QPainterPath& path, QPointF offset, int radius,
         q.setBrush(color);
         q.drawPath(dev);
     }
+    img.setDevicePixelRatio(ratio);
     img = blurred(img, radius);
     p.save();
     p.resetTransform();
-    p.drawImage(box.topLeft() + offset, img);
+    p.drawImage(QPointF(box.topLeft()) / ratio + offset, img);
     p.restore();
 }
 
@@ -404,7 +434,7 @@ void drawRivet(QPainter& p, QPointF c, qreal r, QColor base) {
 
 void drawEmoji(QPainter& p, const QString& emoji, const QRectF& box) {
     // Colour emoji come as fixed-size bitmaps; render once large, crop, then scale.
-    QImage big = canvas(200, 200);
+    QImage big = pixelBuffer(200, 200);
     {
         QPainter q(&big);
         q.setFont(font(kEmoji, 109));

@@ -25,6 +25,25 @@ inline const QString kEmoji = QStringLiteral("Noto Color Emoji");
 
 QFont font(const QString& family, qreal pixelSize, bool bold = false, bool italic = false);
 
+// Every picture is drawn in logical pixels, the sizes the windows' layouts give, and painted
+// once per scale: 1 for ordinary screens and 2 for the "@2x" twin that high-density screens
+// load. While a PaintScale lives, canvas() makes its images at that scale with the matching
+// device pixel ratio, so a painter on them takes logical coordinates and draws lettering,
+// lines and gradients with the finer detail, and the textures compute every device pixel.
+// Lay pictures out by the size asked of canvas(), never by QImage::width(), which counts
+// device pixels.
+class PaintScale {
+  public:
+    explicit PaintScale(int scale);
+    ~PaintScale();
+    PaintScale(const PaintScale&) = delete;
+    PaintScale& operator=(const PaintScale&) = delete;
+    static int current();
+
+  private:
+    int previous_;
+};
+
 QImage canvas(int w, int h, QColor fill = Qt::transparent);
 // A painter with antialiasing switched on, as every picture wants.
 void prepare(QPainter& p);
@@ -47,8 +66,9 @@ class Noise {
 QColor mix(const QColor& a, const QColor& b, double t);
 QColor shade(const QColor& c, double factor);  // >1 lighter, <1 darker
 
-// Fills a whole image pixel by pixel; fn gets the pixel centre.
-void fillPixels(QImage& img, const std::function<QColor(int x, int y)>& fn);
+// Fills a whole image pixel by pixel; fn gets each device pixel's top left corner in logical
+// coordinates, so a texture keeps its look at every scale and only gains detail.
+void fillPixels(QImage& img, const std::function<QColor(double x, double y)>& fn);
 
 struct WoodStyle {
     QColor dark{0x4a, 0x2a, 0x14};
@@ -64,7 +84,7 @@ QImage velvet(int w, int h, QColor base, uint32_t seed);
 QImage baize(int w, int h, QColor base, uint32_t seed);
 QImage brushedMetal(int w, int h, QColor base, uint32_t seed);
 
-// Soft, blurred copy of a shape for drop shadows and glows.
+// Soft, blurred copy of a shape for drop shadows and glows; the radius is in logical pixels.
 QImage blurred(const QImage& src, int radius);
 void drawShadow(QPainter& p, const QPainterPath& path, QPointF offset, int radius, QColor color);
 void drawGlow(QPainter& p, const QPainterPath& path, int radius, QColor color);

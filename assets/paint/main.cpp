@@ -147,17 +147,26 @@ int main(int argc, char** argv) {
         return fail("cannot write " + qrcFile.fileName());
     QTextStream qrc(&qrcFile);
     qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
+    // Each picture is painted twice: as it is, and at twice the size under Qt's "@2x" name,
+    // which the game loads on a screen with a device pixel ratio above 1.
     for (const Picture& pic : pictures) {
-        QImage img = pic.paint();
-        if (img.size() != pic.size)
-            return fail(
-                QString("%1 painted at %2x%3").arg(pic.name).arg(img.width()).arg(img.height()));
-        QString file = pic.name + ".png";
-        out.mkpath(QFileInfo(file).path());
-        if (!img.save(out.filePath(file), "PNG")) return fail("cannot save " + file);
-        // The game looks pictures up by path, event cards by bare name.
-        QString alias = library == "game" ? file : pic.name;
-        qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
+        for (int scale : {1, 2}) {
+            zw::PaintScale paintScale(scale);
+            QImage img = pic.paint();
+            const QString name = scale == 1 ? pic.name : pic.name + QString("@%1x").arg(scale);
+            if (img.size() != pic.size * scale || img.devicePixelRatio() != scale)
+                return fail(QString("%1 painted at %2x%3, ratio %4")
+                                .arg(name)
+                                .arg(img.width())
+                                .arg(img.height())
+                                .arg(img.devicePixelRatio()));
+            QString file = name + ".png";
+            out.mkpath(QFileInfo(file).path());
+            if (!img.save(out.filePath(file), "PNG")) return fail("cannot save " + file);
+            // The game looks pictures up by path, event cards by bare name.
+            QString alias = library == "game" ? file : name;
+            qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
+        }
     }
     if (library == "game")
         for (const QString& f : embedFonts)

@@ -1,12 +1,15 @@
 // Opens every resource library the build produced and checks it against
-// what the game looks up: names, picture sizes, sound format and lengths, and
-// the spots on the pictures where the game draws text or widgets.
+// what the game looks up: names, picture sizes and their sharp twins, sound
+// format and lengths, and the spots on the pictures where the game draws text
+// or widgets.
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSet>
 #include <QtTest>
@@ -76,6 +79,28 @@ double meanLuma(const QImage& img, const QRect& r) {
 
 int alphaAt(const QImage& img, QPointF p) {
     return qAlpha(img.pixel(p.toPoint()));
+}
+
+// The twin painted for high-density screens: "board.png" has "board@2x.png", "ev1" has "ev1@2x".
+const QRegularExpression kTwinName(QStringLiteral("^(.*)@2x(\\.png)?$"));
+QString twinOf(const QString& name) {
+    return name.endsWith(QLatin1String(".png")) ? name.chopped(4) + "@2x.png" : name + "@2x";
+}
+
+// Mean difference per channel (0..255) between two pictures of the same size.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum +=
+                std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                std::abs(qBlue(p[col]) - qBlue(q[col])) + std::abs(qAlpha(p[col]) - qAlpha(q[col]));
+    }
+    return sum / (4.0 * x.width() * x.height());
 }
 
 }  // namespace
@@ -169,7 +194,9 @@ class CheckAssets : public QObject {
         QFETCH(QStringList, names);
         QString base = root(file);
         QVERIFY2(!base.isEmpty(), qPrintable("cannot open " + dir_.filePath(file)));
+        // The sharp twins of pictures have a test of their own.
         QStringList found = entries(base);
+        found.removeIf([](const QString& n) { return kTwinName.match(n).hasMatch(); });
         found.sort();
         names.sort();
         QCOMPARE(found, names);
@@ -288,6 +315,40 @@ class CheckAssets : public QObject {
         QImage img(root(file) + path);
         QVERIFY2(!img.isNull(), qPrintable(path + " is no readable PNG"));
         QCOMPARE(img.size(), size);
+    }
+
+    // Every picture of every library has its twin for high-density screens at exactly twice
+    // the size, painted from the same drawing: scaled down, the twin matches the picture.
+    void everyPictureHasItsSharpTwin() {
+        int pictures = 0;
+        const QStringList files = dir_.entryList({"*.dll", "*.DLL", "*.rcc"}, QDir::Files);
+        for (const QString& file : files) {
+            const QString base = root(file);
+            QVERIFY2(!base.isEmpty(), qPrintable("cannot open " + file));
+            const QStringList names = entries(base);
+            for (const QString& name : names) {
+                QImageReader reader(base + name);
+                if (!reader.canRead()) continue;  // a sound or a font
+                const QString where = file + ": " + name;
+                const auto twin = kTwinName.match(name);
+                if (twin.hasMatch()) {
+                    QVERIFY2(names.contains(twin.captured(1) + twin.captured(2)),
+                             qPrintable(where + " is a twin without its picture"));
+                    continue;
+                }
+                ++pictures;
+                const QImage picture(base + name), sharp(base + twinOf(name));
+                QVERIFY2(!sharp.isNull(), qPrintable(where + " has no twin " + twinOf(name)));
+                QCOMPARE(sharp.size(), picture.size() * 2);
+                const QImage down =
+                    sharp.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const double difference = meanDifference(down, picture);
+                QVERIFY2(
+                    difference < 12,
+                    qPrintable(QString("%1: the twin differs by %2").arg(where).arg(difference)));
+            }
+        }
+        QVERIFY2(pictures > 40, "the libraries should hold the game's pictures");
     }
 
     void fontsLoad() {

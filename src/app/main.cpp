@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     zw::SeededRandom random(quint64(QDateTime::currentMSecsSinceEpoch()));
     zw::EventLoopClock clock;
     zw::SdlSoundPlayer player;
-    zw::FileShelf shelf(folders.data, player);
+    zw::FileShelf shelf(folders.data, player, zw::screenPixelRatio());
     zw::Services services{state, options, random, clock, shelf};
     zw::BoxPrompts prompts;
     zw::HighscoreFile highscore(folders.writable, prompts);

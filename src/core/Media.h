@@ -25,7 +25,7 @@ class Library {
     virtual QByteArray picture(const QString& name) = 0;
 };
 
-// Opens libraries by their bare file name from the program's directory.
+// Opens libraries by their bare file name.
 class LibraryShelf {
   public:
     virtual ~LibraryShelf() = default;
@@ -38,15 +38,19 @@ class LibraryShelf {
 inline const QString kLibraryError = QStringLiteral("Fehler beim Laden der DLL");
 inline const QString kLibraryErrorDot = QStringLiteral("Fehler beim Laden der DLL.");
 
+// Opens libraries by their bare file name from the program's directory. On a screen with a
+// pixel ratio above 1 a library's picture comes as its twin painted at twice the size, "name@2x",
+// where the library holds one.
 class FileShelf : public LibraryShelf {
   public:
-    FileShelf(QString directory, SoundPlayer& player);
+    FileShelf(QString directory, SoundPlayer& player, qreal pixelRatio = 1);
     std::unique_ptr<Library> open(const QString& fileName) override;
     void stopSound() override;
 
   private:
     QString directory_;
     SoundPlayer& player_;
+    qreal pixelRatio_;
 };
 
 }  // namespace zw

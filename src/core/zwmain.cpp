@@ -81,10 +81,10 @@ class SpinHold {
 struct BoardPictures {
     QImage board, frame, bottle;
 };
-BoardPictures decodeBoardPictures() {
+BoardPictures decodeBoardPictures(qreal ratio) {
     // Already in the form a pixmap keeps its pixels in, so the window thread only adopts them.
-    auto decode = [](const char* name) {
-        return gameImage(QString::fromLatin1(name))
+    auto decode = [ratio](const char* name) {
+        return gameImage(QString::fromLatin1(name), ratio)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
     return {decode("board.png"), decode("slotframe.png"), decode("bottle.png")};
@@ -94,7 +94,7 @@ BoardPictures decodeBoardPictures() {
 
 TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& programDir)
     : services_(services), rules_(services, *this, highscore) {
-    auto pictures = std::async(std::launch::async, decodeBoardPictures);
+    auto pictures = std::async(std::launch::async, decodeBoardPictures, screenPixelRatio());
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Zwiebeltanz! V1.0"));
     setAccessibleName(windowTitle());

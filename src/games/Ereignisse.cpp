@@ -32,9 +32,7 @@ void TForm8::resizeEvent(QResizeEvent* event) {
 void TForm8::ShowCards() {
     const std::optional<QByteArray>& picture = rules_.picture();
     if (!picture) return;  // "Events.dll" did not open: the blank card stays
-    QPixmap card;
-    card.loadFromData(*picture);
-    Image1->setPixmap(card);
+    Image1->setPixmap(libraryPicture(*picture, kCardSize));
 }
 
 void TForm8::Image1Click() {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QInputDialog>
@@ -94,18 +95,49 @@ QIcon gameIcon() {
     return icon;
 }
 
-QImage gameImage(const QString& name) {
+qreal screenPixelRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+namespace {
+QImage readPng(const QString& path) {
     // Our pictures are PNG. Saying so spares Qt loading every image plugin (and the JPEG
     // library) to probe them, which would delay the board's first frame.
-    QFile file(QStringLiteral(":/pics/") + name);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
+}  // namespace
+
+QImage sharpImage(const QString& path, qreal ratio) {
+    if (ratio > 1) {
+        const QFileInfo file(path);
+        QImage sharp = readPng(file.path() + u'/' + file.completeBaseName() +
+                               QStringLiteral("@2x.") + file.suffix());
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return readPng(path);
+}
+
+QImage gameImage(const QString& name, qreal ratio) {
+    return sharpImage(QStringLiteral(":/pics/") + name, ratio);
+}
 
 QPixmap gamePicture(const QString& name) {
-    return QPixmap::fromImage(gameImage(name));
+    return QPixmap::fromImage(gameImage(name, screenPixelRatio()));
+}
+
+QPixmap libraryPicture(const QByteArray& png, QSize logicalSize) {
+    QPixmap picture;
+    if (!picture.loadFromData(png) || logicalSize.isEmpty()) return picture;
+    const int ratio = picture.width() / logicalSize.width();
+    if (ratio > 1 && picture.size() == logicalSize * ratio) picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QString captionText(QString text) {

@@ -36,10 +36,21 @@ void registerLaterGameFonts();
 // reaches every window.
 QIcon gameIcon();
 
-// A picture of the program's own resources (":/pics/..."); empty when it is missing.
+// The ratio of device pixels to logical pixels of the screens: above 1 on a high-density screen
+// or under QT_SCALE_FACTOR, where the pictures' "@2x" twins are used.
+qreal screenPixelRatio();
+// A picture of the program's own resources (":/pics/..."), on a high-density screen its twin
+// drawn at twice the size; empty when it is missing.
 QPixmap gamePicture(const QString& name);
-// The same as pixels, which unlike a QPixmap may be decoded on any thread.
-QImage gameImage(const QString& name);
+// The same as pixels, which unlike a QPixmap may be decoded on any thread; ratio is
+// screenPixelRatio(), asked on the window thread.
+QImage gameImage(const QString& name, qreal ratio);
+// The PNG picture file at path, or its twin "name@2x.png" beside it when ratio is above 1 and the
+// twin exists. Either way the image has the logical size of the file at path.
+QImage sharpImage(const QString& path, qreal ratio);
+// A picture fetched from a resource library for a place of logicalSize; a twin painted at
+// twice that size gets the device pixel ratio that makes it fit.
+QPixmap libraryPicture(const QByteArray& png, QSize logicalSize);
 
 // A label at a fixed place, transparent over the window's background.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,

@@ -46,6 +46,8 @@ class LibraryTest : public QObject {
     void damagedFilesAreRefused();
     void everyTruncationIsRefusedWithoutCrashing();
     void shelfOpensBesideTheProgramAndPlays();
+    void shelfHandsOutTheSharpTwinOnADenseScreen_data();
+    void shelfHandsOutTheSharpTwinOnADenseScreen();
 };
 
 void LibraryTest::readsResourcesByName_data() {
@@ -189,6 +191,36 @@ void LibraryTest::shelfOpensBesideTheProgramAndPlays() {
     QCOMPARE(player.loops, QList<bool>{true});
     shelf.stopSound();
     QCOMPARE(player.stops, 1);
+}
+
+void LibraryTest::shelfHandsOutTheSharpTwinOnADenseScreen_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("ordinary screen") << 1.0 << "card"
+                                     << "card.png";
+    QTest::newRow("dense screen") << 2.0 << "card"
+                                  << "card@2x.png";
+    QTest::newRow("fractional ratio") << 1.25 << "card"
+                                      << "card@2x.png";
+    QTest::newRow("dense screen, no twin") << 2.0 << "plain"
+                                           << "plain.png";
+}
+
+void LibraryTest::shelfHandsOutTheSharpTwinOnADenseScreen() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, picture);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(ZW_FIXTURE_PICTURES), dir.filePath("Events.dll")));
+    RecordingPlayer player;
+    FileShelf shelf(dir.path(), player, ratio);
+    auto library = shelf.open("Events.dll");
+    QVERIFY(library);
+    QFile expected(QStringLiteral(ZW_SOURCE_FIXTURES "/pictures/") + file);
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(library->picture(picture), expected.readAll());
+    QVERIFY(library->picture("missing").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(LibraryTest)

@@ -3,6 +3,7 @@
 #include "media/FrameAnimation.h"
 #include "media/LedCounter.h"
 #include "media/SdlSoundPlayer.h"
+#include "media/WindowKit.h"
 #include "persist/MyUtils.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ class WidgetsTest : public QObject {
     void animationShowsTheFrameOfItsStrip_data();
     void animationShowsTheFrameOfItsStrip();
     void animationStepsByHand();
+    void picturesComeSharpOnADenseScreen();
     void soundPlaysSilentlyWithoutADevice();
     void screenSize_data();
     void screenSize();
@@ -116,6 +118,38 @@ void WidgetsTest::animationStepsByHand() {
     QTest::mouseClick(&animation, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(&animation, Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(clicked.size(), 1);
+}
+
+void WidgetsTest::picturesComeSharpOnADenseScreen() {
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, QSize size) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(dir.filePath(name)));
+    };
+    write("board.png", {7, 5});
+    write("board@2x.png", {14, 10});
+    write("frame.png", {3, 4});
+
+    const QImage ordinary = sharpImage(dir.filePath("board.png"), 1);
+    QCOMPARE(ordinary.size(), QSize(7, 5));
+    QCOMPARE(ordinary.devicePixelRatio(), 1.0);
+    const QImage dense = sharpImage(dir.filePath("board.png"), 2);
+    QCOMPARE(dense.size(), QSize(14, 10));
+    QCOMPARE(dense.deviceIndependentSize(), QSizeF(7, 5));
+    const QImage single = sharpImage(dir.filePath("frame.png"), 2);  // no twin: the picture
+    QCOMPARE(single.deviceIndependentSize(), QSizeF(3, 4));
+    QVERIFY(sharpImage(dir.filePath("missing.png"), 2).isNull());
+
+    // Pictures from a library carry no name; the place they are meant for tells their ratio.
+    QFile twin(dir.filePath("board@2x.png")), plain(dir.filePath("board.png"));
+    QVERIFY(twin.open(QIODevice::ReadOnly) && plain.open(QIODevice::ReadOnly));
+    const QByteArray twinBytes = twin.readAll(), plainBytes = plain.readAll();
+    QCOMPARE(libraryPicture(twinBytes, {7, 5}).deviceIndependentSize(), QSizeF(7, 5));
+    QCOMPARE(libraryPicture(twinBytes, {7, 5}).devicePixelRatio(), 2.0);
+    QCOMPARE(libraryPicture(plainBytes, {7, 5}).devicePixelRatio(), 1.0);
+    QCOMPARE(libraryPicture(twinBytes, {5, 5}).devicePixelRatio(), 1.0);  // not a twin's size
+    QVERIFY(libraryPicture(QByteArray("no picture"), {7, 5}).isNull());
 }
 
 void WidgetsTest::soundPlaysSilentlyWithoutADevice() {
