@@ -36,18 +36,15 @@ void drawDisc(QPainter& p, QPointF c, qreal r) {
                    false});
 }
 
-// The card body shared by the back and all fronts.
+// The card body shared by the back and all fronts. It fills its whole rectangle: the card's
+// window has no frame, and anything left transparent would show the window behind it.
 QImage cardBase() {
     QImage img = canvas(kWidth, kHeight);
     QPainter p(&img);
     prepare(p);
-    QPainterPath card;
-    card.addRoundedRect(QRectF(1, 1, kWidth - 2, kHeight - 2), 16, 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x3a, 0x12, 0x0a));
-    p.drawPath(card);
-    drawBevel(p, QRectF(1, 1, kWidth - 2, kHeight - 2), 2, QColor(0x90, 0x50, 0x30),
-              QColor(0x10, 0x02, 0x00), false, 16);
+    const QRectF edge(0, 0, kWidth, kHeight);
+    p.fillRect(edge, QColor(0x3a, 0x12, 0x0a));
+    drawBevel(p, edge, 2, QColor(0x90, 0x50, 0x30), QColor(0x10, 0x02, 0x00));
 
     WoodStyle board;
     board.dark = QColor(0x6a, 0x3c, 0x18);
@@ -87,23 +84,23 @@ struct Event {
 };
 
 const Event kEvents[18] = {
-    {"🔄", "Extra-Dreh!", "", true, "Du darfst gleich nochmal drehen."},
-    {"😴", "Aussetzen!", "", false, "Du setzt eine Runde aus."},
+    {"🔄", "Extra-Dreh!", "", true, "Sie dürfen gleich nochmal drehen."},
+    {"😴", "Aussetzen!", "", false, "Sie setzen eine Runde aus."},
     {"👕", "Hoppla!", "", false, "Ein Kleidungsstück muss weg!"},
-    {"🧥", "Glück gehabt!", "", true, "Ein Kleidungsstück zurück!"},
-    {"💸", "", "50", false, "Du zahlst jedem Mitspieler 50 Punkte."},
-    {"💸", "", "100", false, "Du zahlst jedem Mitspieler 100 Punkte."},
-    {"💸", "", "200", false, "Du zahlst jedem Mitspieler 200 Punkte."},
-    {"💰", "", "50", true, "Jeder Mitspieler zahlt dir 50 Punkte."},
-    {"💰", "", "100", true, "Jeder Mitspieler zahlt dir 100 Punkte."},
-    {"💰", "", "200", true, "Jeder Mitspieler zahlt dir 200 Punkte."},
+    {"🧥", "Glück gehabt!", "", true, "Ein Kleidungsstück zurück, falls eines fehlt."},
+    {"💸", "", "50", false, "Sie zahlen jedem Mitspieler 50 Punkte."},
+    {"💸", "", "100", false, "Sie zahlen jedem Mitspieler 100 Punkte."},
+    {"💸", "", "200", false, "Sie zahlen jedem Mitspieler 200 Punkte."},
+    {"💰", "", "50", true, "Jeder Mitspieler zahlt Ihnen 50 Punkte."},
+    {"💰", "", "100", true, "Jeder Mitspieler zahlt Ihnen 100 Punkte."},
+    {"💰", "", "200", true, "Jeder Mitspieler zahlt Ihnen 200 Punkte."},
     {"🎲", "Sonderspiel!", "", true, "Ein zufälliges Spiel wird gespielt."},
-    {"📉", "", "−50", false, "Du verlierst 50 Punkte."},
-    {"📉", "", "−100", false, "Du verlierst 100 Punkte."},
-    {"📉", "", "−200", false, "Du verlierst 200 Punkte."},
-    {"🎁", "", "+50", true, "Du bekommst 50 Extrapunkte."},
-    {"🎁", "", "+100", true, "Du bekommst 100 Extrapunkte."},
-    {"🎁", "", "+200", true, "Du bekommst 200 Extrapunkte."},
+    {"📉", "", "−50", false, "Sie verlieren 50 Punkte."},
+    {"📉", "", "−100", false, "Sie verlieren 100 Punkte."},
+    {"📉", "", "−200", false, "Sie verlieren 200 Punkte."},
+    {"🎁", "", "+50", true, "Sie bekommen 50 Extrapunkte."},
+    {"🎁", "", "+100", true, "Sie bekommen 100 Extrapunkte."},
+    {"🎁", "", "+200", true, "Sie bekommen 200 Extrapunkte."},
     {"🤷", "Nichts passiert.", "", true, "Sinnlos, aber schön."},
 };
 

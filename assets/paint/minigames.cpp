@@ -237,13 +237,15 @@ QImage paintCoinTable() {
     QImage img = wood(600, 450, boards);
     QPainter p(&img);
     prepare(p);
-    const QPointF centre(270, 290);
+    // Centred on the twelve coins and small enough that the rim stays inside the window.
+    const QPointF centre(278, 280);
+    const qreal rimRadius = 164, feltRadius = 150;
 
     QPainterPath table;
-    table.addEllipse(centre, 184, 184);
+    table.addEllipse(centre, rimRadius, rimRadius);
     drawShadow(p, table, {8, 10}, 8, QColor(0, 0, 0, 200));
     // Polished wooden rim.
-    QRadialGradient rim(centre, 184);
+    QRadialGradient rim(centre, rimRadius);
     rim.setColorAt(0.9, QColor(0x5a, 0x2c, 0x10));
     rim.setColorAt(0.95, QColor(0xa8, 0x66, 0x30));
     rim.setColorAt(1, QColor(0x40, 0x1c, 0x08));
@@ -251,23 +253,25 @@ QImage paintCoinTable() {
     p.setBrush(rim);
     p.drawPath(table);
     // Red felt with a soft lamp light in the middle.
-    QImage felt = baize(340, 340, QColor(0xb0, 0x10, 0x1c), 72);
+    const QSizeF feltSize(2 * feltRadius, 2 * feltRadius);
+    QImage felt =
+        baize(int(feltSize.width()), int(feltSize.height()), QColor(0xb0, 0x10, 0x1c), 72);
     QPainterPath feltArea;
-    feltArea.addEllipse(centre, 170, 170);
+    feltArea.addEllipse(centre, feltRadius, feltRadius);
     p.save();
     p.setClipPath(feltArea);
-    p.drawImage(centre - QPointF(170, 170), felt);
-    QRadialGradient lamp(centre - QPointF(20, 30), 200);
+    p.drawImage(centre - QPointF(feltRadius, feltRadius), felt);
+    QRadialGradient lamp(centre - QPointF(20, 30), feltRadius * 1.2);
     lamp.setColorAt(0, QColor(255, 220, 180, 60));
     lamp.setColorAt(0.7, QColor(0, 0, 0, 0));
     lamp.setColorAt(1, QColor(0, 0, 0, 120));
-    p.fillRect(QRectF(centre - QPointF(170, 170), QSizeF(340, 340)), lamp);
+    p.fillRect(QRectF(centre - QPointF(feltRadius, feltRadius), feltSize), lamp);
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0xff, 0xd0, 0x60, 90), 1.5));
-    p.drawEllipse(centre, 162, 162);
+    p.drawEllipse(centre, feltRadius - 8, feltRadius - 8);
     p.setPen(QPen(QColor(0x20, 0x08, 0x00, 200), 2));
-    p.drawEllipse(centre, 170, 170);
+    p.drawEllipse(centre, feltRadius, feltRadius);
 
     // "COINS" arched over the top left: letters sit along a circle, spaced by
     // their own widths so the narrow I does not leave gaps.
@@ -379,10 +383,9 @@ QImage paintDiceBoard() {
     return img;
 }
 
-QImage paintDie(int pips) {
-    QImage img = canvas(31, 31);
-    QPainter p(&img);
-    prepare(p);
+namespace {
+// A die face in the 31x31 cell whose top left is at the painter's origin.
+void drawDie(QPainter& p, int pips) {
     QRectF face(0.5, 0.5, 30, 30);
     QLinearGradient ivory(face.topLeft(), face.bottomRight());
     ivory.setColorAt(0, QColor(0xff, 0xff, 0xff));
@@ -401,6 +404,40 @@ QImage paintDie(int pips) {
         p.setPen(Qt::NoPen);
         p.setBrush(pip);
         p.drawEllipse(c, 3, 3);
+    }
+}
+}  // namespace
+
+QImage paintDie(int pips) {
+    QImage img = canvas(31, 31);
+    QPainter p(&img);
+    prepare(p);
+    drawDie(p, pips);
+    return img;
+}
+
+QImage paintRollingDice() {
+    // Each frame shows a die turned on, with a faint trail of where it just was; the window
+    // shows the frames one after the other while the dice roll.
+    constexpr int kFrames = 6, kCell = 31;
+    static const int faces[kFrames] = {3, 5, 2, 6, 1, 4};
+    QImage img = canvas(kFrames * kCell, kCell);
+    QPainter p(&img);
+    prepare(p);
+    for (int f = 0; f < kFrames; ++f) {
+        const qreal angle = 25 + f * 61.0;
+        for (auto [turn, opacity] : {std::pair{-28.0, 0.25}, {-14.0, 0.45}, {0.0, 1.0}}) {
+            p.save();
+            p.setClipRect(QRectF(f * kCell, 0, kCell, kCell));
+            p.translate(f * kCell + kCell / 2.0, kCell / 2.0);
+            p.rotate(angle + turn);
+            // Small enough to stay inside the cell at any angle.
+            p.scale(0.7, 0.7);
+            p.translate(-kCell / 2.0, -kCell / 2.0);
+            p.setOpacity(opacity);
+            drawDie(p, faces[f]);
+            p.restore();
+        }
     }
     return img;
 }

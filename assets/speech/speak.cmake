@@ -1,25 +1,21 @@
 # Speaks every line of one library's table with espeak-ng and writes the
 # .qrc that packs the recordings under their resource names.
 #
-# cmake -DTABLE=<lib.tsv> -DOUT=<folder> -DESPEAK=<espeak-ng> -P speak.cmake
+# cmake -DTABLE=<lib.tsv> -DOUT=<folder> -DESPEAK=<espeak-ng> -DSOX=<sox> -P speak.cmake
 #
-# espeak-ng writes 16-bit mono PCM at 22050 Hz, the format the game plays.
-# A line is only re-spoken when its text changed since the last run.
+# The voice and its treatment come from voice.cmake beside this file. The
+# result is 16-bit mono PCM at 22050 Hz, the format the game plays. A line is
+# only re-spoken when its text or the voice changed since the last run.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var TABLE OUT ESPEAK)
+foreach(var TABLE OUT ESPEAK SOX)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "speak.cmake: ${var} not set")
     endif()
 endforeach()
 
-# Olga: the German voice with a female variant, pitched up so she sounds perky,
-# and a little slower than espeak's default so her jokes land. The rule
-# explanations are slower still.
-set(voice de+f3)
-set(pitch 62)
-set(speed 150)
+include(${CMAKE_CURRENT_LIST_DIR}/voice.cmake)
 
 file(MAKE_DIRECTORY ${OUT})
 file(STRINGS ${TABLE} lines ENCODING UTF-8)
@@ -38,24 +34,37 @@ foreach(line IN LISTS lines)
     endif()
     list(APPEND seen ${name})
 
-    set(rate ${speed})
+    set(rate ${ZW_VOICE_SPEED})
     if(lib STREQUAL "Narrations.DLL")
-        set(rate 140)
+        set(rate ${ZW_VOICE_SPEED_NARRATION})
     endif()
+    set(spoken "${text}")
+    foreach(pair IN LISTS ZW_VOICE_RESPELL)
+        string(REGEX MATCH "^([^=]+)=(.+)$" ok "${pair}")
+        string(REPLACE "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" spoken "${spoken}")
+    endforeach()
     set(wav ${OUT}/${name}.wav)
     set(said ${OUT}/${name}.txt)
     set(previous "")
     if(EXISTS ${said} AND EXISTS ${wav})
         file(READ ${said} previous)
     endif()
-    set(request "${voice} ${pitch} ${rate} ${text}")
+    set(request "${ZW_VOICE} ${ZW_VOICE_PITCH} ${rate} ${ZW_VOICE_SOX} ${spoken}")
     if(NOT previous STREQUAL request)
+        set(dry ${OUT}/${name}.dry.wav)
         execute_process(
-            COMMAND ${ESPEAK} -v ${voice} -p ${pitch} -s ${rate} -w ${wav} -- "${text}"
+            COMMAND ${ESPEAK} -v ${ZW_VOICE} -p ${ZW_VOICE_PITCH} -s ${rate} -w ${dry} -- "${spoken}"
             RESULT_VARIABLE failed)
         if(failed)
             message(FATAL_ERROR "speak.cmake: espeak-ng failed on ${lib}/${name}")
         endif()
+        execute_process(
+            COMMAND ${SOX} ${dry} -c 1 -b 16 ${wav} ${ZW_VOICE_SOX}
+            RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "speak.cmake: sox failed on ${lib}/${name}")
+        endif()
+        file(REMOVE ${dry})
         file(WRITE ${said} "${request}")
     endif()
     string(APPEND qrc "    <file alias=\"${name}\">${name}.wav</file>\n")

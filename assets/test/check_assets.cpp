@@ -129,7 +129,8 @@ class CheckAssets : public QObject {
         QStringList pics = {"board.png",     "bottle.png",    "slotframe.png",  "planks.png",
                             "dropout.png",   "trophy.png",    "merketauf.png",  "gewonnen.png",
                             "verloren.png",  "highscore.png", "card_blank.png", "bat.png",
-                            "batkiller.png", "coins.png",     "coin_back.png",  "dice_bg.png"};
+                            "batkiller.png", "coins.png",     "coin_back.png",  "dice_bg.png",
+                            "dice_roll.png"};
         for (int i = 1; i <= 9; ++i) pics << QString("coin%1.png").arg(i);
         for (int i = 1; i <= 6; ++i) pics << QString("die%1.png").arg(i);
         QStringList game;
@@ -291,7 +292,7 @@ class CheckAssets : public QObject {
             {"merketauf", {381, 194}}, {"gewonnen", {300, 75}},    {"verloren", {300, 75}},
             {"highscore", {449, 351}}, {"card_blank", {250, 300}}, {"bat", {70, 70}},
             {"batkiller", {640, 480}}, {"coins", {600, 450}},      {"coin_back", {60, 60}},
-            {"dice_bg", {400, 300}}};
+            {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}}};
         for (auto [name, size] : game)
             QTest::newRow(name) << "Zwiebeltanz.rcc" << QString("pics/%1.png").arg(name) << size;
         for (int i = 1; i <= 9; ++i)
@@ -465,6 +466,34 @@ class CheckAssets : public QObject {
                 }
             QCOMPARE(blobs, n);
         }
+    }
+
+    // The card's window has no frame: a card that left its corners open would show the
+    // window's own background there.
+    void cardsFillTheirRectangle() {
+        QList<QImage> cards = {pic("card_blank"), pic("card_blank@2x")};
+        for (int n = 1; n <= 18; ++n)
+            for (const QString& name : {QString("ev%1").arg(n), QString("ev%1@2x").arg(n)})
+                cards << QImage(root("Events.dll") + name);
+        for (const QImage& card : cards) {
+            QVERIFY(!card.isNull());
+            const QRect r = card.rect();
+            for (QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+                QCOMPARE(qAlpha(card.pixel(corner)), 255);
+        }
+    }
+
+    // The coin table lies inside its window: no red felt reaches the window's edges.
+    void coinTableFitsItsWindow() {
+        const QImage table = pic("coins");
+        const QRect inner = table.rect().adjusted(3, 3, -3, -3);
+        for (int y = 0; y < table.height(); ++y)
+            for (int x = 0; x < table.width(); ++x) {
+                if (inner.contains(x, y)) continue;
+                const QRgb c = table.pixel(x, y);
+                QVERIFY2(!(qRed(c) > 0x80 && qGreen(c) < 0x40),
+                         qPrintable(QString("felt at the edge, %1,%2").arg(x).arg(y)));
+            }
     }
 
     void coinsAndBatHaveTransparentCorners() {

@@ -10,6 +10,21 @@ constexpr int kRowY[FieseWuerfelRules::kRows] = {22, 69, 116};
 constexpr QPoint kDiePlaces[FieseWuerfelRules::kDice] = {
     {240, 112}, {280, 80}, {288, 120}, {328, 96}};
 constexpr QSize kDieSize(31, 31);
+constexpr int kRollFrameMs = 70;
+
+// The frames of the tumbling dice, side by side in one strip; a strip painted for a
+// high-density screen is cut in its own, finer pixels.
+QList<QPixmap> cutStrip(const QPixmap& strip, QSize frameSize) {
+    QList<QPixmap> frames;
+    const qreal ratio = strip.devicePixelRatio();
+    const QSize frame = (QSizeF(frameSize) * ratio).toSize();
+    for (int x = 0; x + frame.width() <= strip.width(); x += frame.width()) {
+        QPixmap cut = strip.copy(QRect(QPoint(x, 0), frame));
+        cut.setDevicePixelRatio(ratio);
+        frames.append(cut);
+    }
+    return frames;
+}
 
 QString dieName(int tag) {
     return QStringLiteral("Würfel %1").arg(tag);
@@ -23,6 +38,16 @@ TForm5::TForm5(Services& services, QWidget* parent)
     setBackground(gamePicture(QStringLiteral("dice_bg.png")));
     for (int v = 1; v <= 6; ++v)
         faces_[std::size_t(v)] = gamePicture(QStringLiteral("die%1.png").arg(v));
+    tumbling_ = cutStrip(gamePicture(QStringLiteral("dice_roll.png")), kDieSize);
+    // The rules wait out the rolling sound in a pause that serves this window's timers, so the
+    // dice tumble until the throw shows its values.
+    rollTimer = new QTimer(this);
+    rollTimer->setObjectName(QStringLiteral("rollTimer"));
+    rollTimer->setInterval(kRollFrameMs);
+    connect(rollTimer, &QTimer::timeout, this, [this] {
+        ++rollStep_;
+        showDice();
+    });
 
     for (int r = 1; r <= FieseWuerfelRules::kRows; ++r)
         for (int col = 1; col <= FieseWuerfelRules::kColumns; ++col)
@@ -101,18 +126,30 @@ void TForm5::showState() {
         for (int col = 1; col <= FieseWuerfelRules::kColumns; ++col)
             p[std::size_t(r - 1)][std::size_t(col - 1)]->setPixmap(rules_.cell(r, col) ? faces_[6]
                                                                                        : QPixmap());
-    for (int tag = 1; tag <= FieseWuerfelRules::kDice; ++tag) {
-        PictureBox* die = id[std::size_t(tag - 1)];
-        const int v = rules_.die(tag);
-        die->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
-        const QString name = v ? dieName(tag) + QStringLiteral(": %1").arg(v) : dieName(tag);
-        if (die->accessibleName() != name) die->makeClickable(name);
-    }
+    showDice();
     lr->setText(rules_.roundText());
     lw->setText(rules_.throwText());
     SpeedButton1->setEnabled(rules_.throwEnabled());
     SpeedButton2->setEnabled(rules_.endRoundEnabled());
     SpeedButton2->setText(rules_.endRoundCaption());
+}
+
+void TForm5::showDice() {
+    const bool rolling = rules_.busy() && !tumbling_.isEmpty();
+    if (rolling && !rollTimer->isActive()) rollTimer->start();
+    if (!rolling) rollTimer->stop();
+    for (int tag = 1; tag <= FieseWuerfelRules::kDice; ++tag) {
+        PictureBox* die = id[std::size_t(tag - 1)];
+        const int v = rules_.die(tag);
+        if (rolling && !rules_.moved(tag)) {
+            // Each die at its own point of the tumble, so the four do not turn in step.
+            die->setPixmap(tumbling_[(rollStep_ + 2 * tag) % tumbling_.size()]);
+        } else {
+            die->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
+        }
+        const QString name = v ? dieName(tag) + QStringLiteral(": %1").arg(v) : dieName(tag);
+        if (die->accessibleName() != name) die->makeClickable(name);
+    }
 }
 
 std::unique_ptr<QDialog> makeFieseWuerfel(Services& services, QWidget* parent) {

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -28,15 +29,20 @@ class TForm5 : public MiniGameDialog {
     QLabel* lw = nullptr;
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;
+    // Turns the tumbling dice on while the rolling sound plays.
+    QTimer* rollTimer = nullptr;
 
   private:
     void SpeedButton1Click();
     void id1Click(int tag);
     void SpeedButton2Click();
     void showState();
+    void showDice();
 
     FieseWuerfelRules rules_;
     std::array<QPixmap, 7> faces_;  // faces_[v] shows v pips
+    QList<QPixmap> tumbling_;       // frames of a die in mid-roll
+    int rollStep_ = 0;
 };
 
 std::unique_ptr<QDialog> makeFieseWuerfel(Services& services, QWidget* parent);

@@ -83,6 +83,7 @@ class FieseWuerfelTest : public QObject {
     void withoutSoundsNothingWaits_data();
     void withoutSoundsNothingWaits();
     void window();
+    void diceTumbleWhileTheyRoll();
 };
 
 void FieseWuerfelTest::onesTakeSixesOut_data() {
@@ -344,6 +345,41 @@ void FieseWuerfelTest::window() {
     QVERIFY(!form->isVisible());
     QCOMPARE(state.GameResult, 100);
     QCOMPARE(transcript.only("pause"), QStringList(3, "pause 1410"));
+}
+
+void FieseWuerfelTest::diceTumbleWhileTheyRoll() {
+    Transcript transcript;
+    GameState state;
+    Options options;
+    ScriptedRandom random;
+    VirtualClock clock(&transcript);
+    FakeShelf shelf(transcript);
+    Services services{state, options, random, clock, shelf};
+    TForm5 form(services, nullptr);
+    form.show();
+    random.push({5, 0, 1, 2});
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form.id[0], Qt::LeftButton, {}, QPoint(15, 15));  // the six is kept
+
+    QList<qint64> shown;  // die 2's picture, before and after a few frames of the roll
+    bool movedDieEmpty = false;
+    clock.duringPause = [&] {
+        movedDieEmpty = !form.id[0]->hasPicture();
+        QVERIFY(form.id[1]->hasPicture());
+        shown << form.id[1]->pixmap().cacheKey();
+        QTest::qWait(4 * 70);  // the pause serves the window's timers, as the real one does
+        shown << form.id[1]->pixmap().cacheKey();
+        QVERIFY(form.id[3]->hasPicture());
+    };
+    random.push({3, 3, 3});
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QVERIFY(movedDieEmpty);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0] != shown[1], "the dice should turn while they roll");
+    QVERIFY(!form.rollTimer->isActive());
+    for (int tag = 2; tag <= 4; ++tag)
+        QCOMPARE(form.id[tag - 1]->accessibleName(), QStringLiteral("Würfel %1: 4").arg(tag));
+    QVERIFY(form.id[1]->pixmap().cacheKey() != shown[1]);  // the tumble is over
 }
 
 QTEST_MAIN(FieseWuerfelTest)
