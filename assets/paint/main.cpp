@@ -47,6 +47,8 @@ std::vector<Picture> gamePictures() {
         {"pics/coin_back", {60, 60}, paintCoinBack},
         {"pics/dice_bg", {400, 300}, paintDiceBoard},
         {"pics/dice_roll", {186, 31}, paintRollingDice},
+        {"pics/ridozazovi", {600, 450}, paintRidozazovi},
+        {"pics/blobs", {1800, 120}, paintBlobStrip},
     };
     for (int v = 1; v <= 9; ++v)
         pics.push_back({QString("pics/coin%1").arg(v), {60, 60}, [v] { return paintCoin(v); }});

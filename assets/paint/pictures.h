@@ -29,6 +29,8 @@ QImage paintCoin(int value);
 QImage paintDiceBoard();
 QImage paintDie(int pips);
 QImage paintRollingDice();  // six frames of a tumbling die, 31x31 each
+QImage paintRidozazovi();
+QImage paintBlobStrip();
 
 // The program's icon at the sizes of the icon theme, and its scalable version.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

@@ -415,6 +415,48 @@ Buffer scoreTune() {
         "k.h.k.h.k.h.k.h.k.h.S...", 208);
 }
 
+// One bubble rising through thick liquid: a sine whose pitch climbs as it nears the top.
+Buffer bubble(double hz, double seconds, double decayPerSecond, float gain) {
+    Buffer out(size_t(samples(seconds)), 0.0f);
+    double phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        double t = double(i) / kRate;
+        phase += hz * (1.0 + 2.2 * t / seconds) / kRate;
+        double amp = std::exp(-decayPerSecond * t) * std::min(1.0, t / 0.003);
+        out[i] = float(std::sin(2 * 3.14159265358979 * phase) * amp) * gain;
+    }
+    fadeOut(out, 0.01);
+    return out;
+}
+
+Buffer bubbling() {
+    // The loop repeats without end: whatever rings past its end is folded back onto its start,
+    // and the simmer is filtered round the loop, so the seam is not heard.
+    const double loop = 2.4;
+    const size_t n = size_t(samples(loop));
+    Rng rng(209);
+    Buffer out = silence(loop + 0.4);
+    for (int i = 0; i < 46; ++i) {
+        double at = rng.uniform() * loop;
+        bool big = rng.uniform() < 0.2;  // now and then a fat, low gloop
+        double hz = big ? rng.range(110, 190) : rng.range(260, 820);
+        mixInto(out, bubble(hz, big ? 0.3 : 0.13, big ? 14 : rng.range(28, 55), 1.0f), at,
+                big ? 0.75f : rng.range(0.25f, 0.55f));
+    }
+    for (size_t i = n; i < out.size(); ++i) out[i - n] += out[i];
+    out.resize(n);
+
+    Buffer noise(n);
+    for (float& x : noise) x = rng.bipolar();
+    Buffer simmer;
+    for (int copy = 0; copy < 3; ++copy) simmer.insert(simmer.end(), noise.begin(), noise.end());
+    lowPass(simmer, 380);
+    lowPass(simmer, 380);
+    for (size_t i = 0; i < n; ++i) out[i] += simmer[n + i] * 0.9f;
+    normalize(out, 0.8f);
+    return out;
+}
+
 // ---------------------------------------------------------------- libraries
 
 using Sounds = std::vector<std::pair<std::string, std::function<Buffer()>>>;
@@ -442,7 +484,8 @@ const std::map<std::string, Sounds>& libraries() {
           {"C_Zuviel", wahWah},
           {"FW_Wuerfeln", diceRattle},
           {"FW_Sechs", brightDing},
-          {"FW_Eins", dullBuzz}}},
+          {"FW_Eins", dullBuzz},
+          {"D_Blubbern", bubbling}}},
         {"mmres003", {{"Sieg", victoryFanfare}, {"Ausscheiden", sadTrombone}}},
         {"mmres002", {{"Score", scoreTune}}},
     };

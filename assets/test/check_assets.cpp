@@ -126,11 +126,11 @@ class CheckAssets : public QObject {
     }
 
     static QMap<QString, QStringList> expectedLibraries() {
-        QStringList pics = {"board.png",     "bottle.png",    "slotframe.png",  "planks.png",
-                            "dropout.png",   "trophy.png",    "merketauf.png",  "gewonnen.png",
-                            "verloren.png",  "highscore.png", "card_blank.png", "bat.png",
-                            "batkiller.png", "coins.png",     "coin_back.png",  "dice_bg.png",
-                            "dice_roll.png"};
+        QStringList pics = {"board.png",     "bottle.png",     "slotframe.png",  "planks.png",
+                            "dropout.png",   "trophy.png",     "merketauf.png",  "gewonnen.png",
+                            "verloren.png",  "highscore.png",  "card_blank.png", "bat.png",
+                            "batkiller.png", "coins.png",      "coin_back.png",  "dice_bg.png",
+                            "dice_roll.png", "ridozazovi.png", "blobs.png"};
         for (int i = 1; i <= 9; ++i) pics << QString("coin%1.png").arg(i);
         for (int i = 1; i <= 6; ++i) pics << QString("die%1.png").arg(i);
         QStringList game;
@@ -146,7 +146,7 @@ class CheckAssets : public QObject {
             {"JINGLES.DLL", numbered("d", 10)},
             {"SFX.DLL",
              {"Repay", "Bat_Hallo", "Bat_Hit", "Bat_Verpennt", "C_move", "C_21", "C_Zuviel",
-              "FW_Wuerfeln", "FW_Sechs", "FW_Eins"}},
+              "FW_Wuerfeln", "FW_Sechs", "FW_Eins", "D_Blubbern"}},
             {"MMRES002.DLL", {"Score"}},
             {"MMRES003.DLL", {"Sieg", "Ausscheiden"}},
             {"Narrations.DLL", {"Bat", "Coins", "DB", "Wuerfel", "Gesang", "Muelli", "Rudizez"}},
@@ -292,7 +292,8 @@ class CheckAssets : public QObject {
             {"merketauf", {381, 194}}, {"gewonnen", {300, 75}},    {"verloren", {300, 75}},
             {"highscore", {449, 351}}, {"card_blank", {250, 300}}, {"bat", {70, 70}},
             {"batkiller", {640, 480}}, {"coins", {600, 450}},      {"coin_back", {60, 60}},
-            {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}}};
+            {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}},   {"ridozazovi", {600, 450}},
+            {"blobs", {1800, 120}}};
         for (auto [name, size] : game)
             QTest::newRow(name) << "Zwiebeltanz.rcc" << QString("pics/%1.png").arg(name) << size;
         for (int i = 1; i <= 9; ++i)
@@ -494,6 +495,49 @@ class CheckAssets : public QObject {
                 QVERIFY2(!(qRed(c) > 0x80 && qGreen(c) < 0x40),
                          qPrintable(QString("felt at the edge, %1,%2").arg(x).arg(y)));
             }
+    }
+
+    // The bubbling repeats without end: the step from its last sample back to its first must
+    // be no bigger than the steps inside it, or every repeat clicks.
+    void loopHasNoSeam() {
+        QFile f(root("SFX.DLL") + "D_Blubbern");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Sound s;
+        QVERIFY(parseWav(f.readAll(), s));
+        auto at = [&](qsizetype i) {
+            return int(qint16(quint8(s.data[2 * i]) | quint8(s.data[2 * i + 1]) << 8));
+        };
+        const qsizetype n = s.data.size() / 2;
+        double sum = 0;
+        for (qsizetype i = 1; i < n; ++i) sum += double(at(i) - at(i - 1)) * (at(i) - at(i - 1));
+        const double typical = std::sqrt(sum / double(n - 1));
+        const int seam = std::abs(at(0) - at(n - 1));
+        QVERIFY2(seam <= 3 * typical,
+                 qPrintable(QString("seam step %1, typical step %2").arg(seam).arg(typical)));
+    }
+
+    // Fifteen blobs in a row, each standing free on a transparent square, and no two frames
+    // alike: a player must be able to tell on which frame each one stopped.
+    void blobFramesDiffer() {
+        QImage strip = pic("blobs").convertToFormat(QImage::Format_ARGB32);
+        QList<QImage> frames;
+        for (int k = 0; k < 15; ++k) {
+            QImage frame = strip.copy(k * 120, 0, 120, 120);
+            QCOMPARE(alphaAt(frame, {1, 1}), 0);
+            QCOMPARE(alphaAt(frame, {118, 118}), 0);
+            QVERIFY2(alphaAt(frame, {60, 70}) == 255, qPrintable(QString("frame %1").arg(k)));
+            for (int j = 0; j < k; ++j) {
+                double diff = 0;
+                for (int y = 0; y < 120; y += 2)
+                    for (int x = 0; x < 120; x += 2) {
+                        QRgb a = frame.pixel(x, y), b = frames[j].pixel(x, y);
+                        diff += std::abs(qGray(a) - qGray(b)) + std::abs(qAlpha(a) - qAlpha(b));
+                    }
+                QVERIFY2(diff / 3600 > 8,
+                         qPrintable(QString("frames %1 and %2 look alike").arg(j).arg(k)));
+            }
+            frames << frame;
+        }
     }
 
     void coinsAndBatHaveTransparentCorners() {

@@ -10,6 +10,7 @@
 #include "games/Coins.h"
 #include "games/Ereignisse.h"
 #include "games/FieseWuerfel.h"
+#include "games/Ridozazovi.h"
 
 namespace zw {
 
@@ -18,7 +19,7 @@ WindowFactory fieldWindow(int field) {
     static const WindowFactory kFields[8] = {
         makeBatKiller,     // 1 Daz-Udivar
         makeCoins,         // 2 Coins
-        nullptr,           // 3 Ridozazovi's Rache
+        makeRidozazovi,    // 3 Ridozazovi's Rache
         makeFieseWuerfel,  // 4 Dezov Oziroz
         nullptr,           // 5 Olga's Gesangsstunde
         nullptr,           // 6 Rozid

@@ -5,19 +5,9 @@
 #include "media/LedCounter.h"
 #include "media/PictureBox.h"
 
-#include <QTimer>
-
 #include <memory>
 
 namespace zw {
-
-// The window's own timer, commanded by the rules.
-class WindowTimer : public GameTimer {
-  public:
-    QTimer timer;
-    void start(int ms) override { timer.start(ms); }
-    void stop() override { timer.stop(); }
-};
 
 // Daz-Udivar: the bat on two metal panels, the hit and miss counters between them.
 class TForm4 : public MiniGameDialog {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 namespace zw {
 
 // A window's repeating timer as the rules command it. start() always begins a full interval,
@@ -9,6 +11,14 @@ class GameTimer {
     virtual ~GameTimer() = default;
     virtual void start(int ms) = 0;
     virtual void stop() = 0;
+};
+
+// The window's own timer, commanded by the rules.
+class WindowTimer : public GameTimer {
+  public:
+    QTimer timer;
+    void start(int ms) override { timer.start(ms); }
+    void stop() override { timer.stop(); }
 };
 
 }  // namespace zw

@@ -33,6 +33,11 @@ void FrameAnimation::start() {
     timer_.start();
 }
 
+void FrameAnimation::loop() {
+    stepsLeft_ = kEndless;
+    timer_.start();
+}
+
 void FrameAnimation::stop() {
     timer_.stop();
     stepsLeft_ = 0;
@@ -44,7 +49,7 @@ void FrameAnimation::showFrame(int frame) {
 }
 
 void FrameAnimation::advance() {
-    if (--stepsLeft_ <= 0) {
+    if (stepsLeft_ != kEndless && --stepsLeft_ <= 0) {
         timer_.stop();
         current_ = 0;
         update();

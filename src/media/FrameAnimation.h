@@ -7,8 +7,8 @@
 namespace zw {
 
 // Plays equal-sized frames cut from one image strip: the bottle and the mini-games'
-// animations. It runs a number of repetitions and then reports finished(); it can also be
-// stepped by hand.
+// animations. It runs a number of repetitions and then reports finished(), or loops without
+// end until it is stopped; it can also be stepped by hand.
 class FrameAnimation : public QWidget {
     Q_OBJECT
   public:
@@ -22,11 +22,13 @@ class FrameAnimation : public QWidget {
     int repetitions() const { return repetitions_; }
 
     void start();  // from frame 0, for the set repetitions
-    void stop();
+    // Runs on from the frame it shows, round and round, until stop(); never finished().
+    void loop();
+    void stop();  // stays on the frame it shows
     // Holds a running animation where it is; resume() runs the rest of its repetitions.
     void hold() { timer_.stop(); }
     void resume() {
-        if (stepsLeft_ > 0) timer_.start();
+        if (stepsLeft_ != 0) timer_.start();
     }
     bool isRunning() const { return timer_.isActive(); }
     int currentFrame() const { return current_; }
@@ -55,7 +57,8 @@ class FrameAnimation : public QWidget {
     QTimer timer_;
     int current_ = 0;
     int repetitions_ = 1;
-    int stepsLeft_ = 0;
+    static constexpr int kEndless = -1;
+    int stepsLeft_ = 0;  // frames still to show; kEndless while it loops
     bool pressed_ = false;
     bool secondPressCounts_ = true;
 };

@@ -14,24 +14,6 @@ using namespace zw;
 using namespace zw::test;
 
 namespace {
-// The window's timer in virtual time. As with the real one, start() begins a full interval.
-struct VirtualTimer : GameTimer {
-    explicit VirtualTimer(Transcript& t) : transcript(t) {}
-    void start(int ms) override {
-        interval = ms;
-        due = now + ms;
-        transcript.add(QStringLiteral("timer %1").arg(ms));
-    }
-    void stop() override {
-        due = -1;
-        transcript.add(QStringLiteral("timer stop"));
-    }
-    Transcript& transcript;
-    qint64 now = 0;
-    qint64 due = -1;  // -1: stopped
-    int interval = 0;
-};
-
 struct BatRig {
     Transcript transcript;
     Requirements requirements;

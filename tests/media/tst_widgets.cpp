@@ -29,6 +29,7 @@ class WidgetsTest : public QObject {
     void animationShowsTheFrameOfItsStrip();
     void animationStepsByHand();
     void picturesComeSharpOnADenseScreen();
+    void animationLoopsUntilStoppedAndGoesOnWhereItStood();
     void soundPlaysSilentlyWithoutADevice();
     void screenSize_data();
     void screenSize();
@@ -150,6 +151,36 @@ void WidgetsTest::picturesComeSharpOnADenseScreen() {
     QCOMPARE(libraryPicture(plainBytes, {7, 5}).devicePixelRatio(), 1.0);
     QCOMPARE(libraryPicture(twinBytes, {5, 5}).devicePixelRatio(), 1.0);  // not a twin's size
     QVERIFY(libraryPicture(QByteArray("no picture"), {7, 5}).isNull());
+}
+
+void WidgetsTest::animationLoopsUntilStoppedAndGoesOnWhereItStood() {
+    QPixmap strip(150, 10);
+    strip.fill(Qt::red);
+    FrameAnimation animation("a1", QSize(10, 10));
+    animation.setStrip(strip);
+    animation.setInterval(1);
+    QSignalSpy finished(&animation, &FrameAnimation::finished);
+    animation.loop();
+    // Round past frame 14 and on beyond frame 0: a loop has no last repetition.
+    int last = 0;
+    bool wrapped = false;
+    QTRY_VERIFY_WITH_TIMEOUT((wrapped = wrapped || animation.currentFrame() < last,
+                              last = animation.currentFrame(), wrapped && last > 0),
+                             5000);
+    QVERIFY(animation.isRunning());
+    QCOMPARE(finished.size(), 0);
+
+    animation.stop();
+    const int stoppedOn = animation.currentFrame();
+    QTest::qWait(20);
+    QCOMPARE(animation.currentFrame(), stoppedOn);
+
+    // Set running again, it goes on from the frame it shows, not from frame 0.
+    animation.showFrame(12);
+    animation.setInterval(1000);
+    animation.loop();
+    QVERIFY(animation.isRunning());
+    QCOMPARE(animation.currentFrame(), 12);
 }
 
 void WidgetsTest::soundPlaysSilentlyWithoutADevice() {

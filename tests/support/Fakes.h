@@ -6,6 +6,8 @@
 #include "core/Clock.h"
 #include "core/Media.h"
 #include "core/Random.h"
+#include "core/Services.h"
+#include "games/GameTimer.h"
 
 #include <QSet>
 #include <QStringList>
@@ -65,6 +67,36 @@ class FakeShelf : public LibraryShelf {
 
   private:
     Transcript& transcript_;
+};
+
+// A window's timer in virtual time. As with the real one, start() begins a full interval.
+// Starting and stopping go into the transcript as "timer MS" and "timer stop".
+struct VirtualTimer : GameTimer {
+    explicit VirtualTimer(Transcript& t) : transcript(t) {}
+    void start(int ms) override {
+        interval = ms;
+        due = now + ms;
+        transcript.add(QStringLiteral("timer %1").arg(ms));
+    }
+    void stop() override {
+        due = -1;
+        transcript.add(QStringLiteral("timer stop"));
+    }
+    Transcript& transcript;
+    qint64 now = 0;
+    qint64 due = -1;  // -1: stopped
+    int interval = 0;
+};
+
+// Everything a window may reach, on fakes and without a board: for a window made on its own.
+struct WindowParts {
+    Transcript transcript;
+    GameState state;
+    Options options;
+    ScriptedRandom random;
+    VirtualClock clock{&transcript};
+    FakeShelf shelf{transcript};
+    Services services{state, options, random, clock, shelf};
 };
 
 }  // namespace zw::test

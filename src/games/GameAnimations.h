@@ -1,0 +1,16 @@
+#pragma once
+
+namespace zw {
+
+// A mini-game's looping animations, numbered from 1, as its rules command them. The window
+// plays them on their own frame timers; tests set the frame each one shows by hand.
+class GameAnimations {
+  public:
+    virtual ~GameAnimations() = default;
+    virtual void run(int k) = 0;  // loops on from the frame it shows
+    virtual void stop(int k) = 0;
+    virtual int frame(int k) const = 0;  // the frame it shows at this moment
+    virtual void showFrame(int k, int frame) = 0;
+};
+
+}  // namespace zw
