@@ -38,6 +38,12 @@ struct Requirements {
     friend bool operator==(const Requirements&, const Requirements&) = default;
 };
 
+// A profile file may hold any number. A requirement below 1 could never be met by a count
+// that starts at 0 and goes up, so the game would not end: one is the least a game asks for.
+inline std::int32_t atLeastOne(std::int32_t requirement) {
+    return requirement < 1 ? 1 : requirement;
+}
+
 // The three switches of the "Optionen" menu; every window reads them when it needs them.
 struct Options {
     bool SoundEffects = true;

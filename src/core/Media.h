@@ -37,6 +37,10 @@ class LibraryShelf {
 // The message shown when a library does not open, and its variant for the MMRES libraries.
 inline const QString kLibraryError = QStringLiteral("Fehler beim Laden der DLL");
 inline const QString kLibraryErrorDot = QStringLiteral("Fehler beim Laden der DLL.");
+// The error box of a library that a game cannot be played without; the program ends after it.
+inline const QString kIndispensableLibraryError = QStringLiteral(
+    "Fehler beim Laden der DLL. Spielabbruch erforderlich.\nBitte überprüfen Sie die "
+    "Verzeichnispfade und wiederholen Sie ggf. die Programminstallation.");
 
 // Opens libraries by their bare file name from the program's directory. On a screen with a
 // pixel ratio above 1 a library's picture comes as its twin painted at twice the size, "name@2x",

@@ -10,6 +10,8 @@
 #include "games/Coins.h"
 #include "games/Ereignisse.h"
 #include "games/FieseWuerfel.h"
+#include "games/Gesang.h"
+#include "games/Muelli.h"
 #include "games/Ridozazovi.h"
 
 namespace zw {
@@ -21,8 +23,8 @@ WindowFactory fieldWindow(int field) {
         makeCoins,         // 2 Coins
         makeRidozazovi,    // 3 Ridozazovi's Rache
         makeFieseWuerfel,  // 4 Dezov Oziroz
-        nullptr,           // 5 Olga's Gesangsstunde
-        nullptr,           // 6 Rozid
+        makeGesang,        // 5 Olga's Gesangsstunde
+        makeMuelli,        // 6 Rozid
         nullptr,           // 7 Rudizezs Corner
         makeEreignisse,    // 8 event card
     };

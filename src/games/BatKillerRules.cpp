@@ -12,12 +12,6 @@ constexpr int kRightColumn = 371;
 constexpr int kColumnWidth = 150;
 constexpr int kTop = 41;
 constexpr int kTopRange = 330;
-
-// A profile file may hold any number; a requirement below 1 could never be met by counting
-// up from 0, so the game would not end. One hit or one miss is the least that ends it.
-int atLeastOne(std::int32_t requirement) {
-    return std::max<std::int32_t>(requirement, 1);
-}
 }  // namespace
 
 BatKillerRules::BatKillerRules(const Requirements& requirements, std::int32_t& appearances,

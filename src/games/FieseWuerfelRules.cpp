@@ -89,7 +89,7 @@ bool FieseWuerfelRules::removeRightmost(int row) {
 }
 
 int FieseWuerfelRules::requiredSixes() const {
-    return std::max(1, requirements_.Sixes);
+    return atLeastOne(requirements_.Sixes);
 }
 
 QString FieseWuerfelRules::endRoundCaption() const {

@@ -15,6 +15,10 @@ class GameSounds {
     // report shows "Fehler beim Laden der DLL" when the library does not open.
     GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report,
                const QString& library = QStringLiteral("SFX.DLL"));
+    // Sounds that are the game itself, from a library already opened: they play whatever the
+    // option says.
+    GameSounds(LibraryShelf& shelf, std::unique_ptr<Library> tones)
+        : shelf_(shelf), library_(std::move(tones)), on_(library_ != nullptr) {}
 
     bool on() const { return on_; }
     bool loaded() const { return library_ != nullptr; }

@@ -1,17 +1,55 @@
 #include "MiniGameDialog.h"
 
+#include <QApplication>
+
+#include <cstdlib>
+
 namespace zw {
 
+std::unique_ptr<Library> openIndispensable(LibraryShelf& shelf, const QString& file,
+                                           QWidget* parent) {
+    if (std::unique_ptr<Library> library = shelf.open(file)) return library;
+    QApplication::beep();
+    Boxes::error(parent, kIndispensableLibraryError);
+    // Waits of the round that opened the window are still on the stack and would go on after
+    // the board has gone: the program ends outright, as closing the board mid-round does.
+    std::exit(EXIT_FAILURE);
+}
+
+LedCounter* makeGreenCounter(QWidget* parent, const QString& name, const QString& accessibleName,
+                             const QRect& panel) {
+    // The panel and the counter it holds are one widget: the counter draws the sunken bevel.
+    auto* counter = new LedCounter(name,
+                                   {.digits = 2,
+                                    .lit = QColor(0, 255, 0),
+                                    .unlit = QColor(0, 96, 0),
+                                    .segment = QSize(9, 7),
+                                    .frame = 2},
+                                   parent);
+    counter->setGeometry(panel);
+    counter->setAccessibleName(accessibleName);
+    return counter;
+}
+
 MiniGameDialog::MiniGameDialog(Services& services, QWidget* parent, const QString& caption,
-                               QSize client)
+                               QSize client, const GameLibraries& libraries)
     : GameDialog(parent, caption, client, Centre::Parent),
       state_(services.state),
-      sounds_(services.shelf, services.options.SoundEffects, Boxes::messageOver(parent)) {}
+      indispensable_(libraries.indispensable.isEmpty()
+                         ? nullptr
+                         : openIndispensable(services.shelf, libraries.indispensable, parent)),
+      sounds_(makeSounds(services, parent, libraries.soundsInIndispensable)) {}
+
+GameSounds MiniGameDialog::makeSounds(Services& services, QWidget* parent, bool fromIndispensable) {
+    if (fromIndispensable) return GameSounds(services.shelf, std::move(indispensable_));
+    return GameSounds(services.shelf, services.options.SoundEffects, Boxes::messageOver(parent));
+}
 
 void MiniGameDialog::closeWith(int outcome) {
     if (closed_) return;
     closed_ = true;
     sounds_.release();
+    indispensable_.reset();
     state_.GameResult = outcome;
     finish();
 }

@@ -2,11 +2,33 @@
 
 #include "GameSounds.h"
 #include "core/Services.h"
+#include "media/LedCounter.h"
 #include "media/WindowKit.h"
 
 #include <QLabel>
 
 namespace zw {
+
+// The libraries a mini-game window holds from its making to its closing besides "SFX.DLL".
+struct GameLibraries {
+    // A library the game cannot be played without ("OLGA05.DLL", "Abfall.dll"). It is opened
+    // before anything else; when it does not open, the program ends (see openIndispensable).
+    QString indispensable;
+    // Its sounds are the game itself: they come from the indispensable library and always
+    // sound, and "SFX.DLL" is not opened.
+    bool soundsInIndispensable = false;
+};
+
+// Opens a library the game cannot be played without. When it does not open, the player hears
+// the beep, reads why in an error box over parent, and the program ends: the game's window
+// never shows and no outcome is applied.
+std::unique_ptr<Library> openIndispensable(LibraryShelf& shelf, const QString& file,
+                                           QWidget* parent);
+
+// A two-digit counter of bright green segments in a black, sunken panel, as the singing lesson
+// and Rozid show their counts. name is the layout name, accessibleName says what it counts.
+LedCounter* makeGreenCounter(QWidget* parent, const QString& name, const QString& accessibleName,
+                             const QRect& panel);
 
 // A mini-game window: "SFX.DLL" is opened when the window is made (a failure is reported over
 // the parent, before the window shows) and released when it closes, and the outcome is left
@@ -14,10 +36,13 @@ namespace zw {
 class MiniGameDialog : public GameDialog {
     Q_OBJECT
   public:
-    MiniGameDialog(Services& services, QWidget* parent, const QString& caption, QSize client);
+    MiniGameDialog(Services& services, QWidget* parent, const QString& caption, QSize client,
+                   const GameLibraries& libraries = {});
 
   protected:
     GameSounds& sounds() { return sounds_; }
+    // The indispensable library, unless it holds the sounds.
+    Library* indispensable() { return indispensable_.get(); }
     // Closes the window once; a second call, from an event that slipped in, does nothing.
     void closeWith(int outcome);
     // The layouts' text widths fit the original font; the bundled substitute runs a little
@@ -25,7 +50,10 @@ class MiniGameDialog : public GameDialog {
     static void fitWidth(QLabel* label);
 
   private:
+    GameSounds makeSounds(Services& services, QWidget* parent, bool fromIndispensable);
+
     GameState& state_;
+    std::unique_ptr<Library> indispensable_;  // opened first, so declared before the sounds
     GameSounds sounds_;
     bool closed_ = false;
 };

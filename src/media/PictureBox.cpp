@@ -35,6 +35,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+    held_ |= event->button();
+    emit buttonDown();
     if (event->button() != Qt::LeftButton) return;
     pressed_ = true;
     emit leftButtonDown();
@@ -43,7 +45,10 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool inside = rect().contains(event->position().toPoint());
     if (pressed_ && event->button() == Qt::LeftButton && inside) emit clicked();
-    pressed_ = false;
+    if (event->button() == Qt::LeftButton) pressed_ = false;
+    if (!(held_ & event->button())) return;
+    held_ &= ~event->button();
+    emit buttonUp();
 }
 
 }  // namespace zw

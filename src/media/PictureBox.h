@@ -7,7 +7,9 @@ namespace zw {
 
 // A picture on a window, drawn with its transparency. A clickable one acts as a button: it
 // reports the left button going down on it and a completed click, and it is announced to
-// assistive technology as a button with its German name.
+// assistive technology as a button with its German name. Any mouse button going down on it
+// and coming up again is reported too; the click comes before the release, as players of the
+// games' first home were used to.
 class PictureBox : public QWidget {
     Q_OBJECT
   public:
@@ -28,6 +30,8 @@ class PictureBox : public QWidget {
   signals:
     void leftButtonDown();
     void clicked();
+    void buttonDown();  // any button went down on the picture
+    void buttonUp();    // a button that went down on it came up, wherever the pointer is
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -37,7 +41,8 @@ class PictureBox : public QWidget {
   private:
     QPixmap pixmap_;
     bool clickable_ = false;
-    bool pressed_ = false;
+    bool pressed_ = false;  // the left button went down here
+    Qt::MouseButtons held_;
     int tag_ = 0;
 };
 

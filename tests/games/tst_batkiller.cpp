@@ -33,12 +33,7 @@ struct BatRig {
     }
     // Lets virtual time run to until, with every tick that falls due on the way.
     void runUntil(qint64 until) {
-        while (timer.due >= 0 && timer.due <= until) {
-            timer.now = timer.due;
-            timer.due = timer.now + timer.interval;
-            rules->Timer1Timer();
-        }
-        timer.now = until;
+        timer.runUntil(until, [this] { rules->Timer1Timer(); });
     }
     void tick() {
         QVERIFY(timer.due >= 0);

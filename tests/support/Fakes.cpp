@@ -25,6 +25,26 @@ int ScriptedRandom::Random(int n) {
     return value;
 }
 
+void VirtualTimer::start(int ms) {
+    interval = ms;
+    due = now + ms;
+    transcript.add(QStringLiteral("timer %1").arg(ms));
+}
+
+void VirtualTimer::stop() {
+    due = -1;
+    transcript.add(QStringLiteral("timer stop"));
+}
+
+void VirtualTimer::runUntil(qint64 until, const std::function<void()>& tick) {
+    while (due >= 0 && due <= until) {
+        now = due;
+        due = now + interval;
+        tick();
+    }
+    now = until;
+}
+
 namespace {
 class FakeLibrary : public Library {
   public:

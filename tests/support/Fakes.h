@@ -73,15 +73,12 @@ class FakeShelf : public LibraryShelf {
 // Starting and stopping go into the transcript as "timer MS" and "timer stop".
 struct VirtualTimer : GameTimer {
     explicit VirtualTimer(Transcript& t) : transcript(t) {}
-    void start(int ms) override {
-        interval = ms;
-        due = now + ms;
-        transcript.add(QStringLiteral("timer %1").arg(ms));
-    }
-    void stop() override {
-        due = -1;
-        transcript.add(QStringLiteral("timer stop"));
-    }
+    void start(int ms) override;
+    void stop() override;
+    // Lets virtual time run to until, calling tick for every tick that falls due on the way.
+    void runUntil(qint64 until, const std::function<void()>& tick);
+    bool running() const { return due >= 0; }
+
     Transcript& transcript;
     qint64 now = 0;
     qint64 due = -1;  // -1: stopped

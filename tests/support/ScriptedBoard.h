@@ -80,16 +80,10 @@ class RecordingHighscore : public HighscoreBook {
 QString windowName(BoardWindow window);
 
 // Everything a scenario needs, built once per test.
-struct Rig {
-    Transcript transcript;
-    GameState state;
-    Options options;
-    ScriptedRandom random;
-    VirtualClock clock{&transcript};
-    FakeShelf shelf{transcript};
+struct Rig : WindowParts {
     ScriptedScreen screen{transcript};
     RecordingHighscore highscore{transcript};
-    BoardRules rules{Services{state, options, random, clock, shelf}, screen, highscore};
+    BoardRules rules{services, screen, highscore};
 
     // A running game with the given slots taking part, 6 items each, the first one current.
     void startGame(std::initializer_list<int> players);
