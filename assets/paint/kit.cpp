@@ -120,6 +120,13 @@ QColor shade(const QColor& c, double factor) {
     return mix(QColor(0, 0, 0, c.alpha()), c, factor);
 }
 
+QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor& a, const QColor& b) {
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
+    return g;
+}
+
 void fillPixels(QImage& img, const std::function<QColor(double, double)>& fn) {
     const double ratio = img.devicePixelRatio();
     for (int y = 0; y < img.height(); ++y) {

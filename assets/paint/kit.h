@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -65,6 +66,8 @@ class Noise {
 
 QColor mix(const QColor& a, const QColor& b, double t);
 QColor shade(const QColor& c, double factor);  // >1 lighter, <1 darker
+// From a at top to b at bottom.
+QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor& a, const QColor& b);
 
 // Fills a whole image pixel by pixel; fn gets each device pixel's top left corner in logical
 // coordinates, so a texture keeps its look at every scale and only gains detail.

@@ -1,7 +1,7 @@
 // Paints the game's pictures and writes them with the .qrc file that rcc
 // packs into a resource library.
 //
-// Usage: zwpaint <game|events> <output folder> --draw <font files> --embed <font files>
+// Usage: zwpaint <game|events|abfall> <output folder> --draw <font files> --embed <font files>
 //        zwpaint icons <output folder> <icon name>
 // Fonts after --draw are used for lettering; those after --embed are packed
 // into the library under :/fonts/ for the game to use at run time.
@@ -49,7 +49,16 @@ std::vector<Picture> gamePictures() {
         {"pics/dice_roll", {186, 31}, paintRollingDice},
         {"pics/ridozazovi", {600, 450}, paintRidozazovi},
         {"pics/blobs", {1800, 120}, paintBlobStrip},
+        {"pics/gesang", {600, 450}, paintGesangBoard},
+        {"pics/head0", {100, 167}, [] { return paintHead(false); }},
+        {"pics/head1", {100, 167}, [] { return paintHead(true); }},
+        {"pics/muelli", {550, 412}, paintMuelli},
     };
+    for (int kind = 1; kind <= 4; ++kind)
+        for (int lifted = 0; lifted <= 1; ++lifted)
+            pics.push_back({QString("pics/bin%1_%2").arg(kind).arg(lifted),
+                            {120, 180},
+                            [kind, lifted] { return paintBin(kind, lifted); }});
     for (int v = 1; v <= 9; ++v)
         pics.push_back({QString("pics/coin%1").arg(v), {60, 60}, [v] { return paintCoin(v); }});
     for (int n = 1; n <= 6; ++n)
@@ -66,6 +75,13 @@ std::vector<Picture> eventPictures() {
     std::vector<Picture> pics;
     for (int n = 1; n <= 18; ++n)
         pics.push_back({QString("ev%1").arg(n), {250, 300}, [n] { return zw::paintEventCard(n); }});
+    return pics;
+}
+
+std::vector<Picture> rubbishPictures() {
+    std::vector<Picture> pics;
+    for (const QString& name : zw::rubbishNames())
+        pics.push_back({name, {150, 150}, [name] { return zw::paintRubbish(name); }});
     return pics;
 }
 
@@ -105,7 +121,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() < 2)
-        return fail("usage: zwpaint <game|events> <folder> --draw F... --embed F...");
+        return fail("usage: zwpaint <game|events|abfall> <folder> --draw F... --embed F...");
     const QString library = args[0];
     const QDir out(args[1]);
     if (library == "icons")
@@ -141,6 +157,8 @@ int main(int argc, char** argv) {
         pictures = gamePictures();
     else if (library == "events")
         pictures = eventPictures();
+    else if (library == "abfall")
+        pictures = rubbishPictures();
     else
         return fail("unknown library " + library);
 
@@ -166,7 +184,7 @@ int main(int argc, char** argv) {
             QString file = name + ".png";
             out.mkpath(QFileInfo(file).path());
             if (!img.save(out.filePath(file), "PNG")) return fail("cannot save " + file);
-            // The game looks pictures up by path, event cards by bare name.
+            // The game looks pictures up by path, event cards and rubbish by bare name.
             QString alias = library == "game" ? file : name;
             qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
         }

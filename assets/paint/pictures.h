@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace zw {
 
@@ -31,6 +32,14 @@ QImage paintDie(int pips);
 QImage paintRollingDice();  // six frames of a tumbling die, 31x31 each
 QImage paintRidozazovi();
 QImage paintBlobStrip();
+QImage paintGesangBoard();
+QImage paintHead(bool struck);
+QImage paintMuelli();
+QImage paintBin(int kind, bool lifted);  // kind 1..4: blue, brown, yellow, green
+
+// The rubbish of Rozid: "ap1".."rm10".
+QStringList rubbishNames();
+QImage paintRubbish(const QString& name);
 
 // The program's icon at the sizes of the icon theme, and its scalable version.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

@@ -1,8 +1,9 @@
 // Renders the game's music and sound effects into one folder per resource
 // library, together with the .qrc file that rcc turns into the library.
 //
-// Usage: zwsynth <jingles|sfx|mmres002|mmres003> <output folder>
+// Usage: zwsynth <jingles|sfx|mmres002|mmres003|olga05> <output folder>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -457,6 +458,129 @@ Buffer bubbling() {
     return out;
 }
 
+// ---------------------------------------------------------------- Rozid
+
+Buffer rubbishPlop() {
+    // A new piece pops into view: two quick bloops, the second higher, over a soft thud.
+    Buffer out = sweep(620, 190, 0.09, Wave::Sine, 0.8f);
+    mixInto(out, sweep(980, 340, 0.08, Wave::Sine, 0.6f), 0.07);
+    mixInto(out, sweep(140, 60, 0.12, Wave::Sine, 0.5f), 0);
+    out.resize(size_t(samples(0.24)));
+    fadeOut(out, 0.04);
+    normalize(out, 0.8f);
+    return out;
+}
+
+Buffer lidOpens() {
+    // A plastic lid swung up: a short creak of the hinge, then the lid knocks against the bin.
+    Rng rng(211);
+    Buffer creak = noiseBurst(rng, 0.16, 4, 0.5f);
+    bandPass(
+        creak, [](double t) { return 500.0 + 2600.0 * t; }, 9.0);
+    for (size_t i = 0; i < creak.size(); ++i) {
+        double t = double(i) / kRate;
+        creak[i] *= float(0.6 + 0.4 * std::sin(2 * 3.14159265 * 38 * t));  // the hinge judders
+    }
+    Buffer out;
+    mixInto(out, creak, 0);
+    mixInto(out, fmTone(420, 0.1, 1.7, 1.2, 45, 0.7f), 0.15);
+    out.resize(size_t(samples(0.27)));
+    fadeOut(out, 0.03);
+    normalize(out, 0.8f);
+    return out;
+}
+
+Buffer lidCloses() {
+    // The lid falls shut: a hollow thump of the bin and the clack of plastic on plastic.
+    Rng rng(212);
+    Buffer out = sweep(130, 48, 0.22, Wave::Sine, 0.9f);
+    Buffer clack = noiseBurst(rng, 0.05, 80, 0.7f);
+    highPass(clack, 1500);
+    mixInto(out, clack, 0);
+    mixInto(out, fmTone(260, 0.18, 1.4, 0.8, 22, 0.5f), 0);
+    out.resize(size_t(samples(0.3)));
+    fadeOut(out, 0.05);
+    normalize(out, 0.85f);
+    return out;
+}
+
+Buffer wrongBin() {
+    // The quiz-show buzzer, two notes falling: wrong bin. Short enough to end in the freeze.
+    Voice v;
+    v.wave = Wave::Square;
+    v.env = {0.005, 0.05, 0.8, 0.04};
+    v.gain = 0.5f;
+    v.cutoffHz = 1400;
+    v.detune = 0.3;
+    Buffer out = tone(v, midiToHz(noteNumber("E3")), 0.17);
+    mixInto(out, tone(v, midiToHz(noteNumber("C3")), 0.28), 0.2);
+    normalize(out);
+    return out;
+}
+
+// ---------------------------------------------------------------- Olga's singing lesson
+
+// One sung "waah": a voice (harmonics falling off as a throat's do, with the vibrato a singer
+// adds to a held note) through the resonances of the mouth, which open from "w" to "a".
+Buffer sungWaah(double hz) {
+    constexpr double kSeconds = 0.62, kPiD = 3.14159265358979;
+    Buffer voice(size_t(samples(kSeconds)), 0.0f);
+    double phase = 0;
+    for (size_t i = 0; i < voice.size(); ++i) {
+        double t = double(i) / kRate;
+        double depth = 0.3 * std::clamp((t - 0.12) / 0.2, 0.0, 1.0);
+        double f = hz * std::pow(2.0, depth * std::sin(2 * kPiD * 5.6 * t) / 12.0);
+        phase += f / kRate;
+        double s = 0;
+        for (int k = 1; k * f < 5000; ++k) s += std::sin(2 * kPiD * k * phase) / std::pow(k, 1.2);
+        double level = std::min(1.0, t / 0.05) * std::min(1.0, (kSeconds - t) / 0.12);
+        voice[i] = float(s * level);
+    }
+    // Formants of a woman's "u" gliding to her "a" in the first seventh of a second.
+    struct Formant {
+        double from, to, q;
+        float gain;
+    };
+    const Formant formants[3] = {
+        {350, 850, 6, 1.0f}, {800, 1250, 8, 0.55f}, {2700, 2900, 10, 0.2f}};
+    Buffer out(voice.size(), 0.0f);
+    for (const Formant& fm : formants) {
+        Buffer band = voice;
+        bandPass(
+            band,
+            [&fm](double t) {
+                double x = std::min(1.0, t / 0.14);
+                return fm.from + (fm.to - fm.from) * x * x * (3 - 2 * x);
+            },
+            fm.q);
+        mixInto(out, band, 0, fm.gain);
+    }
+    // The chest keeps the fundamental strong, so the pitch is plain to hear.
+    Buffer chest = voice;
+    lowPass(chest, hz * 1.5);
+    mixInto(out, chest, 0, 1.2f);
+    normalize(out, 0.85f);
+    return out;
+}
+
+// The heads sing the notes of a major chord, low to high: clearly apart, and any sequence of
+// them sounds like a tune.
+Buffer waah1() {
+    return sungWaah(midiToHz(noteNumber("C4")));
+}
+Buffer waah2() {
+    return sungWaah(midiToHz(noteNumber("E4")));
+}
+Buffer waah3() {
+    return sungWaah(midiToHz(noteNumber("G4")));
+}
+Buffer waah4() {
+    return sungWaah(midiToHz(noteNumber("C5")));
+}
+Buffer waah5() {
+    return sungWaah(midiToHz(noteNumber("E5")));
+}
+
 // ---------------------------------------------------------------- libraries
 
 using Sounds = std::vector<std::pair<std::string, std::function<Buffer()>>>;
@@ -485,7 +609,18 @@ const std::map<std::string, Sounds>& libraries() {
           {"FW_Wuerfeln", diceRattle},
           {"FW_Sechs", brightDing},
           {"FW_Eins", dullBuzz},
-          {"D_Blubbern", bubbling}}},
+          {"D_Blubbern", bubbling},
+          {"M_da", rubbishPlop},
+          {"M_Auf", lidOpens},
+          {"M_zu", lidCloses},
+          {"M_Falsch", wrongBin}}},
+        // Olga's tones; her spoken greeting joins them from the speech table.
+        {"olga05",
+         {{"waah1", waah1},
+          {"waah2", waah2},
+          {"waah3", waah3},
+          {"waah4", waah4},
+          {"waah5", waah5}}},
         {"mmres003", {{"Sieg", victoryFanfare}, {"Ausscheiden", sadTrombone}}},
         {"mmres002", {{"Score", scoreTune}}},
     };

@@ -77,6 +77,29 @@ double meanLuma(const QImage& img, const QRect& r) {
     return sum / (r.width() * r.height());
 }
 
+// The fundamental of a sung tone, in Hz: the first strong peak of the autocorrelation over a
+// stretch from its middle.
+double pitch(const Sound& s) {
+    QList<double> x;
+    for (qsizetype i = 0; i + 1 < s.data.size(); i += 2)
+        x << qint16(quint8(s.data[i]) | quint8(s.data[i + 1]) << 8);
+    const qsizetype from = qsizetype(0.25 * s.rate), to = qMin(x.size(), qsizetype(0.45 * s.rate));
+    auto correlation = [&](int lag) {
+        double sum = 0;
+        for (qsizetype i = from; i + lag < to; ++i) sum += x[i] * x[i + lag];
+        return sum / double(to - from - lag);
+    };
+    const int shortest = s.rate / 1100, longest = s.rate / 120;
+    QList<double> r;
+    for (int lag = 0; lag <= longest + 1; ++lag) r << (lag >= shortest - 1 ? correlation(lag) : 0);
+    double best = 0;
+    for (int lag = shortest; lag <= longest; ++lag) best = std::max(best, r[lag]);
+    for (int lag = shortest; lag <= longest; ++lag)
+        if (r[lag] >= 0.85 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1])
+            return double(s.rate) / lag;
+    return 0;
+}
+
 int alphaAt(const QImage& img, QPointF p) {
     return qAlpha(img.pixel(p.toPoint()));
 }
@@ -125,12 +148,21 @@ class CheckAssets : public QObject {
         return QImage(root("Zwiebeltanz.rcc") + "pics/" + name + ".png");
     }
 
+    static QStringList rubbish() {
+        QStringList names;
+        for (const char* kind : {"ap", "bio", "gs", "rm"}) names << numbered(kind, 10);
+        return names;
+    }
+
     static QMap<QString, QStringList> expectedLibraries() {
         QStringList pics = {"board.png",     "bottle.png",     "slotframe.png",  "planks.png",
                             "dropout.png",   "trophy.png",     "merketauf.png",  "gewonnen.png",
                             "verloren.png",  "highscore.png",  "card_blank.png", "bat.png",
                             "batkiller.png", "coins.png",      "coin_back.png",  "dice_bg.png",
-                            "dice_roll.png", "ridozazovi.png", "blobs.png"};
+                            "dice_roll.png", "ridozazovi.png", "blobs.png",      "gesang.png",
+                            "head0.png",     "head1.png",      "muelli.png"};
+        for (int kind = 1; kind <= 4; ++kind)
+            for (int lid = 0; lid <= 1; ++lid) pics << QString("bin%1_%2.png").arg(kind).arg(lid);
         for (int i = 1; i <= 9; ++i) pics << QString("coin%1.png").arg(i);
         for (int i = 1; i <= 6; ++i) pics << QString("die%1.png").arg(i);
         QStringList game;
@@ -146,11 +178,14 @@ class CheckAssets : public QObject {
             {"JINGLES.DLL", numbered("d", 10)},
             {"SFX.DLL",
              {"Repay", "Bat_Hallo", "Bat_Hit", "Bat_Verpennt", "C_move", "C_21", "C_Zuviel",
-              "FW_Wuerfeln", "FW_Sechs", "FW_Eins", "D_Blubbern"}},
+              "FW_Wuerfeln", "FW_Sechs", "FW_Eins", "D_Blubbern", "M_da", "M_Auf", "M_zu",
+              "M_Falsch"}},
             {"MMRES002.DLL", {"Score"}},
             {"MMRES003.DLL", {"Sieg", "Ausscheiden"}},
             {"Narrations.DLL", {"Bat", "Coins", "DB", "Wuerfel", "Gesang", "Muelli", "Rudizez"}},
             {"OLGA07.DLL", numbered("Hallo", 10)},
+            {"OLGA05.DLL", QStringList{"Hallo"} << numbered("waah", 5)},
+            {"Abfall.dll", rubbish()},
             {"OLGA06.DLL", numbered("Gewonnen", 20) << "Dochnicht"},
             {"OLGA15.DLL", numbered("Verloren", 20)},
             {"Olga01.dll", numbered("Aussetzen", 10)},
@@ -213,7 +248,9 @@ class CheckAssets : public QObject {
         QTest::addColumn<double>("minSeconds");
         const auto libs = expectedLibraries();
         for (auto it = libs.begin(); it != libs.end(); ++it) {
-            if (it.key() == "Zwiebeltanz.rcc" || it.key() == "Events.dll") continue;
+            if (it.key() == "Zwiebeltanz.rcc" || it.key() == "Events.dll" ||
+                it.key() == "Abfall.dll")
+                continue;
             // Spoken rules take a while; everything else just has to be audible.
             double min = it.key() == "Narrations.DLL" ? 8.0 : 0.2;
             QTest::newRow(qPrintable(it.key())) << it.key() << it.value() << min;
@@ -268,6 +305,18 @@ class CheckAssets : public QObject {
                                      << "Ausscheiden" << 2.5 << 3.5;
         QTest::newRow("Score") << "MMRES002.DLL"
                                << "Score" << 2.5 << 3.5;
+        // The lesson's greeting ends before the first tone, 3.8 s after it starts; each tone
+        // ends before the next one, 850 ms later, and before a click's 750 ms are up.
+        QTest::newRow("Hallo") << "OLGA05.DLL"
+                               << "Hallo" << 0.5 << 3.6;
+        for (const QString& n : numbered("waah", 5))
+            QTest::newRow(qPrintable(n)) << "OLGA05.DLL" << n << 0.3 << 0.75;
+        // Rozid's wrong-bin buzzer fits into the 625 ms freeze after a miss.
+        QTest::newRow("M_Falsch") << "SFX.DLL"
+                                  << "M_Falsch" << 0.2 << 0.625;
+        // A spoken introduction keeps to fifteen seconds.
+        for (const char* n : {"Gesang", "Muelli"})
+            QTest::newRow(n) << "Narrations.DLL" << n << 8.0 << 15.0;
     }
     void soundLengths() {
         QFETCH(QString, file);
@@ -293,7 +342,8 @@ class CheckAssets : public QObject {
             {"highscore", {449, 351}}, {"card_blank", {250, 300}}, {"bat", {70, 70}},
             {"batkiller", {640, 480}}, {"coins", {600, 450}},      {"coin_back", {60, 60}},
             {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}},   {"ridozazovi", {600, 450}},
-            {"blobs", {1800, 120}}};
+            {"blobs", {1800, 120}},    {"gesang", {600, 450}},     {"head0", {100, 167}},
+            {"head1", {100, 167}},     {"muelli", {550, 412}}};
         for (auto [name, size] : game)
             QTest::newRow(name) << "Zwiebeltanz.rcc" << QString("pics/%1.png").arg(name) << size;
         for (int i = 1; i <= 9; ++i)
@@ -309,6 +359,13 @@ class CheckAssets : public QObject {
         for (int i = 1; i <= 18; ++i)
             QTest::newRow(qPrintable(QString("ev%1").arg(i)))
                 << "Events.dll" << QString("ev%1").arg(i) << QSize(250, 300);
+        for (int kind = 1; kind <= 4; ++kind)
+            for (int lid = 0; lid <= 1; ++lid)
+                QTest::newRow(qPrintable(QString("bin%1_%2").arg(kind).arg(lid)))
+                    << "Zwiebeltanz.rcc" << QString("pics/bin%1_%2.png").arg(kind).arg(lid)
+                    << QSize(120, 180);
+        for (const QString& n : rubbish())
+            QTest::newRow(qPrintable(n)) << "Abfall.dll" << n << QSize(150, 150);
     }
     void pictureSizes() {
         QFETCH(QString, file);
@@ -385,6 +442,10 @@ class CheckAssets : public QObject {
         for (int i = 0; i < 5; ++i)
             QTest::newRow(qPrintable(QString("highscore row %1").arg(i + 1)))
                 << "highscore" << QRect(104, 106 + 36 * i, 252, 21) << 40.0;
+        QTest::newRow("gesang rules") << "gesang" << QRect(42, 74, 489, 66) << 50.0;
+        QTest::newRow("gesang round") << "gesang" << QRect(536, 392, 48, 54) << 30.0;
+        QTest::newRow("muelli counters") << "muelli" << QRect(486, 246, 58, 120) << 30.0;
+        QTest::newRow("muelli rules") << "muelli" << QRect(2, 370, 544, 40) << 60.0;
     }
     void textSpotsAreDark() {
         QFETCH(QString, picture);
@@ -540,11 +601,51 @@ class CheckAssets : public QObject {
         }
     }
 
-    void coinsAndBatHaveTransparentCorners() {
-        QStringList names = {"bat", "coin_back", "die1"};
+    // The lesson's heads sing clearly different tones, rising from head 1 to head 5.
+    void headsSingRisingTones() {
+        double previous = 0;
+        for (const QString& n : numbered("waah", 5)) {
+            QFile f(root("OLGA05.DLL") + n);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            Sound s;
+            QVERIFY(parseWav(f.readAll(), s));
+            const double hz = pitch(s);
+            QVERIFY2(hz > 150 && hz < 1000,
+                     qPrintable(QString("%1 sings at %2 Hz").arg(n).arg(hz)));
+            // Two semitones apart at least, so no two heads can be mistaken for each other.
+            QVERIFY2(
+                hz > previous * 1.12,
+                qPrintable(
+                    QString("%1 at %2 Hz, the head before at %3 Hz").arg(n).arg(hz).arg(previous)));
+            previous = hz;
+        }
+    }
+
+    // Forty pieces of rubbish, no two alike.
+    void rubbishPiecesDiffer() {
+        QSet<QByteArray> seen;
+        for (const QString& n : rubbish()) {
+            QImage img(root("Abfall.dll") + n);
+            QVERIFY2(!img.isNull(), qPrintable(n));
+            QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+            QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+            QVERIFY2(!seen.contains(hash), qPrintable(n + " looks like another piece"));
+            seen.insert(hash);
+        }
+    }
+
+    void smallPicturesHaveTransparentCorners() {
+        QStringList names = {"bat", "coin_back", "die1", "head0", "head1", "bin1_0", "bin4_1"};
         for (int i = 1; i <= 9; ++i) names << QString("coin%1").arg(i);
-        for (const QString& n : names) {
-            QImage img = pic(n);
+        QList<QImage> images;
+        for (const QString& n : names) images << pic(n);
+        for (const QString& n : rubbish()) {
+            names << n;
+            images << QImage(root("Abfall.dll") + n);
+        }
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const QString& n = names[k];
+            const QImage& img = images[k];
             for (QPoint corner :
                  {QPoint(0, 0), QPoint(img.width() - 1, 0), QPoint(0, img.height() - 1)})
                 QVERIFY2(alphaAt(img, corner) == 0, qPrintable(n));

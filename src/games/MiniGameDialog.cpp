@@ -22,7 +22,7 @@ LedCounter* makeGreenCounter(QWidget* parent, const QString& name, const QString
     auto* counter = new LedCounter(name,
                                    {.digits = 2,
                                     .lit = QColor(0, 255, 0),
-                                    .unlit = QColor(0, 96, 0),
+                                    .unlit = QColor(0, 60, 0),
                                     .segment = QSize(9, 7),
                                     .frame = 2},
                                    parent);
@@ -54,8 +54,13 @@ void MiniGameDialog::closeWith(int outcome) {
     finish();
 }
 
-void MiniGameDialog::fitWidth(QLabel* label) {
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+void MiniGameDialog::fitWidth(QLabel* label, int limit) {
+    QFont font = label->font();
+    for (int spacing = 99; label->sizeHint().width() > limit && spacing >= 85; --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        label->setFont(font);
+    }
+    label->resize(qMin(qMax(label->width(), label->sizeHint().width()), limit), label->height());
 }
 
 }  // namespace zw

@@ -46,8 +46,9 @@ class MiniGameDialog : public GameDialog {
     // Closes the window once; a second call, from an event that slipped in, does nothing.
     void closeWith(int outcome);
     // The layouts' text widths fit the original font; the bundled substitute runs a little
-    // wider, so a long text gets the width it needs rather than losing its line ends.
-    static void fitWidth(QLabel* label);
+    // wider, so a long text gets the width it needs rather than losing its line ends. Where
+    // that would pass limit (the window's edge), its letters move closer together instead.
+    static void fitWidth(QLabel* label, int limit = QWIDGETSIZE_MAX);
 
   private:
     GameSounds makeSounds(Services& services, QWidget* parent, bool fromIndispensable);

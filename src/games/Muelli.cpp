@@ -32,13 +32,15 @@ TForm10::TForm10(Services& services, QWidget* parent)
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("So geht's:"), QRect(2, 370, 0, 0),
               smallBold, Qt::white)
         ->adjustSize();
-    fitWidth(makeLabel(
-        this, QStringLiteral("Label6"),
-        QStringLiteral("Sortieren Sie den angezeigten Müll korrekt. Altpapier gehört in die blaue, "
-                       "Biomüll in die braune, recyclingfähiges Ver-\r\npackungsmaterial in die "
-                       "gelbe und Restmüll in die grüne Tonne. Umweltsünden werden mit "
-                       "Striptease bestraft."),
-        QRect(2, 384, 544, 26), small, Qt::white));
+    fitWidth(
+        makeLabel(this, QStringLiteral("Label6"),
+                  QStringLiteral(
+                      "Sortieren Sie den angezeigten Müll korrekt. Altpapier gehört in die blaue, "
+                      "Biomüll in die braune, recyclingfähiges Ver-\r\npackungsmaterial in die "
+                      "gelbe und Restmüll in die grüne Tonne. Umweltsünden werden mit "
+                      "Striptease bestraft."),
+                  QRect(2, 384, 544, 26), small, Qt::white),
+        width() - 4);
     ltreffer = makeGreenCounter(this, QStringLiteral("ltreffer"), QStringLiteral("Treffer"),
                                 QRect(488, 264, 47, 38));
     ldaneben = makeGreenCounter(this, QStringLiteral("ldaneben"), QStringLiteral("Vergurkt"),

@@ -11,11 +11,11 @@ const std::array<std::array<const char*, MuelliRules::kPiecesPerKind>, MuelliRul
         {"Zeitung", "Pappkarton", "Briefumschlag", "Schreibheft", "Notizblock", "Abreißkalender",
          "Aktendeckel", "Papierflieger", "Eierkarton", "Papiertüte"},
         {"Bananenschale", "Apfelbutzen", "Eierschalen", "Teebeutel", "Salatblatt", "Verwelkte Rose",
-         "Herbstlaub", "Melonenschale", "Altes Brot", "Erdnussschalen"},
+         "Herbstlaub", "Melonenstück", "Altes Brot", "Erdnüsse"},
         {"Joghurtbecher", "Konservendose", "Saftkarton", "Shampooflasche", "Plastiktüte",
          "Alufolie", "Chipstüte", "Plastikbecher", "Spraydose", "Zahnpastatube"},
-        {"Kaputte Tasse", "Windel", "Zigarettenkippe", "Zerbrochener Teller", "Glühbirne",
-         "Zahnbürste", "Küchenschwamm", "Pflaster", "Kugelschreiber", "Einwegrasierer"},
+        {"Kaputte Tasse", "Windel", "Zigarette", "Zerbrochener Teller", "Glühbirne", "Zahnbürste",
+         "Küchenschwamm", "Pflaster", "Kugelschreiber", "Einwegrasierer"},
     }};
 }  // namespace
 
@@ -101,8 +101,8 @@ void MuelliRules::m1MouseDown(int bin) {
 }
 
 void MuelliRules::m1MouseUp(int bin) {
-    if (ended_ || !isBin(bin)) return;
-    if (!handled_) sounds_.play(QStringLiteral("M_zu"));
+    if (!isBin(bin)) return;
+    if (!handled_ && !ended_) sounds_.play(QStringLiteral("M_zu"));
     lids_.at(std::size_t(bin - 1)) = false;
 }
 

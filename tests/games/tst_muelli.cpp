@@ -307,6 +307,7 @@ void MuelliTest::withoutSoundsTheLidsStillMove() {
 }
 
 void MuelliTest::window() {
+    registerGameFonts();  // the fonts the game shows its texts in, from the system's copies
     WindowParts rig;
     rig.state.Requirements.MuelliHits = 1;
     rig.random.push({1, 0});  // the banana peel
@@ -326,7 +327,10 @@ void MuelliTest::window() {
     QCOMPARE(window->ldaneben->geometry(), QRect(487, 328, 47, 38));
     QCOMPARE(window->findChild<QLabel*>("Label2")->text(), QStringLiteral("Vergurkt:"));
     QCOMPARE(window->findChild<QLabel*>("Label5")->pos(), QPoint(2, 370));
-    QVERIFY(window->findChild<QLabel*>("Label6")->text().contains("Ver-\npackungsmaterial"));
+    auto* rules = window->findChild<QLabel*>("Label6");
+    QVERIFY(rules->text().contains("Ver-\npackungsmaterial"));
+    QVERIFY(rules->geometry().right() < 550);  // the whole text stays inside the window
+    QVERIFY(rules->sizeHint().width() <= rules->width());
     QVERIFY(window->Timer1->isActive());
     QCOMPARE(window->Timer1->interval(), 1500);
 
