@@ -93,10 +93,10 @@ void TForm10::ShowTrash() {
     const QString piece = rules_.pictureName();
     if (piece == pieceShown_) return;
     pieceShown_ = piece;
-    QPixmap picture;
     // A picture the library lacks leaves the place empty; the piece still has its kind.
-    if (Library* library = indispensable()) picture.loadFromData(library->picture(piece));
-    Image1->setPixmap(picture);
+    Library* library = indispensable();
+    Image1->setPixmap(library ? libraryPicture(library->picture(piece), Image1->size())
+                              : QPixmap());
     Image1->setAccessibleName(MuelliRules::pieceName(rules_.kind(), rules_.number()));
 }
 
