@@ -10,7 +10,7 @@ set -euo pipefail
 # Building and playing.
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libsdl2-mixer-dev zlib1g-dev libzstd-dev
     espeak-ng sox
     fonts-liberation fonts-comic-neue fonts-lobster fonts-blankenburg fonts-noto-color-emoji

@@ -59,6 +59,10 @@ std::vector<Picture> gamePictures() {
             pics.push_back({QString("pics/bin%1_%2").arg(kind).arg(lifted),
                             {120, 180},
                             [kind, lifted] { return paintBin(kind, lifted); }});
+    pics.push_back({"pics/infoscape", {480, 360}, paintInfoLandscape});
+    for (int n = 1; n <= 5; ++n)
+        pics.push_back(
+            {QString("pics/credits%1").arg(n), {300, 113}, [n] { return paintCreditSlide(n); }});
     for (int v = 1; v <= 9; ++v)
         pics.push_back({QString("pics/coin%1").arg(v), {60, 60}, [v] { return paintCoin(v); }});
     for (int n = 1; n <= 6; ++n)

@@ -21,6 +21,10 @@ QImage paintWon();
 QImage paintLost();
 QImage paintHighscore();
 
+// The program information window.
+QImage paintInfoLandscape();
+QImage paintCreditSlide(int number);  // 1..5
+
 // Mini-games.
 QImage paintBat();
 QImage paintBatKiller();

@@ -1,7 +1,7 @@
 // Renders the game's music and sound effects into one folder per resource
 // library, together with the .qrc file that rcc turns into the library.
 //
-// Usage: zwsynth <jingles|sfx|mmres002|mmres003|olga05> <output folder>
+// Usage: zwsynth <jingles|sfx|mmres001|mmres002|mmres003|olga05> <output folder>
 
 #include <algorithm>
 #include <filesystem>
@@ -518,6 +518,49 @@ Buffer wrongBin() {
     return out;
 }
 
+// The credits' music: five phrases of 3.5 s, one for each slide (presenter, title, subtitle,
+// making, Olga), and a closing chord as the last slide leaves an empty stage.
+Buffer introTune() {
+    const std::string melody =
+        "C5 . E5 . G5 . C6 . B5 . G5 . E5 . D5 .  "
+        "G4 C5 - E5 D5 C5 A4 - G4 . C5 E5 G5 - - .  "
+        "A4 D5 - F5 E5 D5 B4 - G4 . B4 D5 F5 - E5 D5  "
+        "G4 C5 - E5 D5 C5 A4 - F4 . A4 C5 F5 - E5 D5  "
+        "C5 E5 G5 C6 - G5 E5 C5 D5 - G5 - B5 - - .  "
+        "C5+E5+G5+C6 - - -";
+    const std::string answer =
+        ". . . . . . . . . . . . . . . .  "
+        ". . . . . . . . E5 . . . C5 . . .  "
+        ". . . . . . . . D5 . . . B4 . . .  "
+        ". . . . . . . . A4 . . . A4 . . .  "
+        "E4 G4 C5 E5 - . . . F4 - B4 - D5 - - .  "
+        ". . . .";
+    const std::string bassLine =
+        "C3 . G2 . C3 . G2 . G2 . D3 . G2 . B2 .  "
+        "C3 . G2 . A2 . E3 . F2 . C3 . G2 . G2 .  "
+        "D3 . A2 . G2 . D3 . G2 . D3 . G2 . B2 .  "
+        "C3 . G2 . A2 . E3 . F2 . C3 . F2 . G2 .  "
+        "C3 . E3 . G2 . C3 . G2 . B2 . G2 . G2 .  "
+        "C2 - - -";
+    const std::string drums =
+        "h.h.h.h.h.h.h.h. "
+        "k.h.s.h.k.h.s.h. "
+        "k.h.s.h.k.h.s.hh "
+        "k.h.s.h.k.h.s.h. "
+        "k.s.k.s.k.s.kkss "
+        "S...";
+    Buffer out = arrange(18.0,
+                         {{marimba(), melody, 0},
+                          {brass(), melody, -12},
+                          {clarinet(), answer, 0},
+                          {bass(), bassLine, 0}},
+                         drums, 109);
+    fadeIn(out, 0.3);
+    fadeOut(out, 0.4);
+    normalize(out);
+    return out;
+}
+
 // ---------------------------------------------------------------- Olga's singing lesson
 
 // One sung "waah": a voice (harmonics falling off as a throat's do, with the vibrato a singer
@@ -623,6 +666,7 @@ const std::map<std::string, Sounds>& libraries() {
           {"waah5", waah5}}},
         {"mmres003", {{"Sieg", victoryFanfare}, {"Ausscheiden", sadTrombone}}},
         {"mmres002", {{"Score", scoreTune}}},
+        {"mmres001", {{"Intro", introTune}}},
     };
     return libs;
 }

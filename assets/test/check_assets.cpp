@@ -163,6 +163,8 @@ class CheckAssets : public QObject {
                             "head0.png",     "head1.png",      "muelli.png"};
         for (int kind = 1; kind <= 4; ++kind)
             for (int lid = 0; lid <= 1; ++lid) pics << QString("bin%1_%2.png").arg(kind).arg(lid);
+        pics << "infoscape.png";
+        for (int i = 1; i <= 5; ++i) pics << QString("credits%1.png").arg(i);
         for (int i = 1; i <= 9; ++i) pics << QString("coin%1.png").arg(i);
         for (int i = 1; i <= 6; ++i) pics << QString("die%1.png").arg(i);
         QStringList game;
@@ -180,6 +182,7 @@ class CheckAssets : public QObject {
              {"Repay", "Bat_Hallo", "Bat_Hit", "Bat_Verpennt", "C_move", "C_21", "C_Zuviel",
               "FW_Wuerfeln", "FW_Sechs", "FW_Eins", "D_Blubbern", "M_da", "M_Auf", "M_zu",
               "M_Falsch"}},
+            {"MMRES001.DLL", {"Intro"}},
             {"MMRES002.DLL", {"Score"}},
             {"MMRES003.DLL", {"Sieg", "Ausscheiden"}},
             {"Narrations.DLL", {"Bat", "Coins", "DB", "Wuerfel", "Gesang", "Muelli", "Rudizez"}},
@@ -317,6 +320,9 @@ class CheckAssets : public QObject {
         // A spoken introduction keeps to fifteen seconds.
         for (const char* n : {"Gesang", "Muelli"})
             QTest::newRow(n) << "Narrations.DLL" << n << 8.0 << 15.0;
+        // The credits change every 3.5 s; the music carries the five slides and the empty end.
+        QTest::newRow("Intro") << "MMRES001.DLL"
+                               << "Intro" << 17.5 << 19.0;
     }
     void soundLengths() {
         QFETCH(QString, file);
@@ -343,12 +349,16 @@ class CheckAssets : public QObject {
             {"batkiller", {640, 480}}, {"coins", {600, 450}},      {"coin_back", {60, 60}},
             {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}},   {"ridozazovi", {600, 450}},
             {"blobs", {1800, 120}},    {"gesang", {600, 450}},     {"head0", {100, 167}},
-            {"head1", {100, 167}},     {"muelli", {550, 412}}};
+            {"head1", {100, 167}},     {"muelli", {550, 412}},
+            {"infoscape", {480, 360}}};
         for (auto [name, size] : game)
             QTest::newRow(name) << "Zwiebeltanz.rcc" << QString("pics/%1.png").arg(name) << size;
         for (int i = 1; i <= 9; ++i)
             QTest::newRow(qPrintable(QString("coin%1").arg(i)))
                 << "Zwiebeltanz.rcc" << QString("pics/coin%1.png").arg(i) << QSize(60, 60);
+        for (int i = 1; i <= 5; ++i)
+            QTest::newRow(qPrintable(QString("credits%1").arg(i)))
+                << "Zwiebeltanz.rcc" << QString("pics/credits%1.png").arg(i) << QSize(300, 113);
         for (int i = 1; i <= 6; ++i)
             QTest::newRow(qPrintable(QString("die%1").arg(i)))
                 << "Zwiebeltanz.rcc" << QString("pics/die%1.png").arg(i) << QSize(31, 31);

@@ -491,4 +491,74 @@ void BoardRules::Practice(int field) {
     RunGame(field);
 }
 
+void BoardRules::Spielstandspeichern1Click() {
+    const QString path = screen_.chooseFile(FileDialog::SaveSavedGame);
+    if (path.isEmpty()) return;
+    QString failure;
+    if (!writeSavedGame(path, savedGameOf(g_), &failure)) {
+        screen_.beep();
+        screen_.error(failure);
+    }
+}
+
+void BoardRules::Spielstandwiederherstellen1Click() {
+    const QString path = screen_.chooseFile(FileDialog::OpenSavedGame);
+    if (path.isEmpty()) return;
+    if (g_.GameRunning && !screen_.warnConfirm(QStringLiteral(
+                              "Durch das Wiederherstellen eines gesicherten Spielstandes wird der "
+                              "aktuelle Spielstand irreversibel überschrieben.\nFortfahren?")))
+        return;
+    SavedGame game;
+    QString failure;
+    if (!readSavedGame(path, game, &failure)) {
+        screen_.beep();
+        screen_.error(failure);
+        return;
+    }
+    // A record saved outside a running game would leave a game nobody can go on with.
+    if (const QString reason = unplayableReason(game); !reason.isEmpty()) {
+        screen_.beep();
+        screen_.error(QStringLiteral("Der Spielstand in »%1« kann nicht fortgesetzt werden. %2")
+                          .arg(QDir::toNativeSeparators(path), reason));
+        return;
+    }
+    restoreGame(game);
+}
+
+void BoardRules::restoreGame(const SavedGame& game) {
+    g_.GameRunning = true;
+    copySavedGame(game, g_);
+
+    ShowPoints();
+    ShowClothes();
+    for (int n = 1; n <= kSlots; ++n) {
+        screen_.setNameCaption(n, g_.PlayerNames[n]);
+        screen_.setNameColour(n, g_.Participating[n] ? NameColour::Red : NameColour::Blue);
+    }
+    // More than 1000 here, where a change of turn asks for 1000 or more.
+    screen_.enableBuyBack(g_.Points[g_.CurrentPlayer] > 1000);
+    screen_.setNameColour(g_.CurrentPlayer, NameColour::Lime);
+}
+
+void BoardRules::Profilladen1Click() {
+    const QString path = screen_.chooseFile(FileDialog::LoadProfile);
+    if (path.isEmpty()) return;
+    QString failure;
+    if (!readProfile(path, g_.Requirements, &failure)) {
+        screen_.beep();
+        screen_.error(failure);
+    }
+}
+
+void BoardRules::Anforderungen1Click() {
+    if (g_.GameRunning) {
+        screen_.beep();
+        screen_.error(
+            QStringLiteral("Die Schwierigkeitsoptionen können während eines laufenden "
+                           "Spieles nicht geändert werden."));
+        return;
+    }
+    screen_.runWindow(BoardWindow::Requirements);
+}
+
 }  // namespace zw

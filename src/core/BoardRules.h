@@ -3,6 +3,7 @@
 #include "BoardScreen.h"
 #include "HighscoreBook.h"
 #include "Services.h"
+#include "persist/SavedGame.h"
 
 #include <array>
 
@@ -62,6 +63,12 @@ class BoardRules {
     void Spielabbrechen1Click();
     void kzk1Click();
     void Practice(int field);
+    void Spielstandspeichern1Click();
+    void Spielstandwiederherstellen1Click();
+    void Profilladen1Click();
+    void Anforderungen1Click();
+    // Puts a saved standing on the board as the running game. The record must be playable.
+    void restoreGame(const SavedGame& game);
     // "Los geht's" of the new-game dialog: the ticked slots and the names as typed.
     void confirmNewGame(const std::array<bool, 4>& ticked, const std::array<QString, 4>& names);
 

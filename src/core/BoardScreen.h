@@ -10,14 +10,22 @@ enum class NameColour { Red, Lime, Blue };
 
 // The modal windows the board's rules open besides the mini-games.
 enum class BoardWindow {
-    ProgramInfo,  // program information, once at start
-    NewGame,      // "Neues Spiel"
-    Intro,        // "Merket auf!" before a mini-game
-    Outcome,      // GEWONNEN / VERLOREN popup
-    Winner,       // "Der Sieger steht fest!"
-    Partner,      // choice of the second player of field 7
-    Result,       // final result of field 7
-    Highscore,    // the table of the five best
+    ProgramInfo,   // program information, once at start
+    NewGame,       // "Neues Spiel"
+    Intro,         // "Merket auf!" before a mini-game
+    Outcome,       // GEWONNEN / VERLOREN popup
+    Winner,        // "Der Sieger steht fest!"
+    Partner,       // choice of the second player of field 7
+    Result,        // final result of field 7
+    Highscore,     // the table of the five best
+    Requirements,  // "Anforderungen", the difficulty of the mini-games
+};
+
+// The board's file dialogs; each starts in ProgramDir.
+enum class FileDialog {
+    OpenSavedGame,  // "Spielstand laden"
+    SaveSavedGame,  // "Spielstand speichern", asks before overwriting
+    LoadProfile,    // "Profil laden"
 };
 
 // Everything the board's rules do to the screen. The board window implements it with real
@@ -49,6 +57,8 @@ class BoardScreen {
     virtual void confirmYesOnly(const QString& text) = 0;
     virtual void beep() = 0;
     virtual void setBusyCursor(bool busy) = 0;
+    // The file the player chose; an empty text when the dialog was cancelled.
+    virtual QString chooseFile(FileDialog dialog) = 0;
 };
 
 }  // namespace zw

@@ -4,6 +4,8 @@
 #include "Narr.h"
 #include "Status.h"
 #include "Winner.h"
+#include "media/Programminfo.h"
+#include "persist/Anforderungen.h"
 #include "persist/Highscore.h"
 
 #include "games/BatKiller.h"
@@ -41,7 +43,7 @@ std::unique_ptr<QDialog> make(Services& services, QWidget* parent) {
 WindowFactory boardWindow(BoardWindow window) {
     switch (window) {
         case BoardWindow::ProgramInfo:
-            return nullptr;
+            return make<TForm9>;
         case BoardWindow::Intro:
             return make<TForm19>;
         case BoardWindow::Outcome:
@@ -56,6 +58,8 @@ WindowFactory boardWindow(BoardWindow window) {
             return make<TForm18>;
         case BoardWindow::NewGame:
             return nullptr;
+        case BoardWindow::Requirements:
+            return make<TForm16>;
     }
     return nullptr;
 }

@@ -2,7 +2,10 @@
 
 #include "NeuesSpiel.h"
 #include "WindowTables.h"
+#include "media/HelpViewer.h"
 #include "media/WindowKit.h"
+#include "persist/OptionDialog.h"
+#include "persist/Prefs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -244,11 +247,22 @@ void TForm1::buildMenu() {
     kzk1->setEnabled(false);
 
     onMenu(Highscoreanzeigen1, [this] { runWindow(BoardWindow::Highscore); });
+    onMenu(Spielstandspeichern1, [this] { rules_.Spielstandspeichern1Click(); });
+    onMenu(Spielstandwiederherstellen1, [this] { rules_.Spielstandwiederherstellen1Click(); });
+    onMenu(Profilladen1, [this] { rules_.Profilladen1Click(); });
+    onMenu(Anforderungen1, [this] { rules_.Anforderungen1Click(); });
+    onMenu(Prferenzen1, [this] { Prferenzen1Click(); });
+    onMenu(Programminfo1, [this] { runWindow(BoardWindow::ProgramInfo); });
+    connect(Hilfe2, &QAction::triggered, this, &TForm1::Hilfe2Click);
+}
 
-    // Commands whose windows the game does not have yet.
-    for (QAction* a : {Spielstandspeichern1, Spielstandwiederherstellen1, Profilladen1,
-                       Anforderungen1, Prferenzen1, Hilfe2, Programminfo1})
-        a->setEnabled(false);
+void TForm1::Prferenzen1Click() {
+    runModal(std::make_unique<TForm17>(services_, this));
+}
+
+void TForm1::Hilfe2Click() {
+    if (!help_) help_ = new HelpViewer(this);
+    static_cast<HelpViewer*>(help_)->showContents();
 }
 
 void TForm1::onMenu(QAction* item, std::function<void()> command) {
@@ -280,6 +294,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     services_.shelf.stopSound();
+    if (help_) help_->close();
     event->accept();
     // In the middle of a round, waits and windows of the round are still on the stack and
     // would go on after the board is gone: end the program outright. Nothing is saved anyway,
@@ -386,6 +401,27 @@ void TForm1::confirmYesOnly(const QString& text) {
 }
 void TForm1::beep() {
     QApplication::beep();
+}
+
+QString TForm1::chooseFile(FileDialog dialog) {
+    const QString& dir = services_.state.ProgramDir;
+    switch (dialog) {
+        case FileDialog::OpenSavedGame:
+        case FileDialog::SaveSavedGame: {
+            const bool open = dialog == FileDialog::OpenSavedGame;
+            return zw::chooseFile(this, dir,
+                                  {.kind = open ? FileChoice::Open : FileChoice::Save,
+                                   .title = open ? QStringLiteral("Spielstand laden")
+                                                 : QStringLiteral("Spielstand speichern"),
+                                   .filter = QStringLiteral("Zwiebeltanz-Spielstände (*zws)"),
+                                   .pattern = QStringLiteral("*.zws"),
+                                   .suffix = QStringLiteral("zws")});
+        }
+        case FileDialog::LoadProfile:
+            return zw::chooseFile(this, dir,
+                                  profileFiles(FileChoice::Open, QStringLiteral("Profil laden")));
+    }
+    return {};
 }
 
 void TForm1::setBusyCursor(bool busy) {

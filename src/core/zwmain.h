@@ -66,6 +66,10 @@ class TForm1 : public QMainWindow, public BoardScreen {
     void confirmYesOnly(const QString& text) override;
     void beep() override;
     void setBusyCursor(bool busy) override;
+    QString chooseFile(FileDialog dialog) override;
+
+    // The help window, once F1 has opened it; it lives until the board closes.
+    QWidget* helpViewer() const { return help_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,9 +84,13 @@ class TForm1 : public QMainWindow, public BoardScreen {
     void onMenu(QAction* item, std::function<void()> command);
     void runModal(std::unique_ptr<QDialog> window);
 
+    void Hilfe2Click();
+    void Prferenzen1Click();
+
     Services services_;
     BoardRules rules_;
     bool framePainted_ = false;
+    QWidget* help_ = nullptr;
 };
 
 }  // namespace zw

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -254,6 +255,37 @@ void GameDialog::showEvent(QShowEvent* event) {
     const QPoint frameTopLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     // The position of the client area itself, so it means the same framed or not.
     windowHandle()->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
+}
+
+void paintBandedGradient(QPainter& painter, const QRect& area, const QColor& colour, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        const int top = area.top() + area.height() * i / steps;
+        const int bottom = area.top() + area.height() * (i + 1) / steps;
+        const double dark = 1.0 - double(i) / steps;
+        painter.fillRect(QRect(area.left(), top, area.width(), bottom - top),
+                         QColor(int(colour.red() * dark), int(colour.green() * dark),
+                                int(colour.blue() * dark)));
+    }
+}
+
+QString chooseFile(QWidget* parent, const QString& directory, const FileChoice& choice) {
+    QFileDialog dialog(parent, choice.title, directory);
+    dialog.setAccessibleName(dialog.windowTitle());
+    // Qt's own dialog, so that it speaks German with the program's translation and looks the
+    // same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The filter's own text stands as the game has it; the pattern after it is hidden.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(choice.filter + QStringLiteral(" (") + choice.pattern + u')');
+    dialog.setDefaultSuffix(choice.suffix);
+    // None of the game's dialogs insists on an existing file: a missing one is reported when
+    // it is read.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(choice.kind == FileChoice::Open ? QFileDialog::AcceptOpen
+                                                         : QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, choice.kind != FileChoice::Save);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 namespace Boxes {

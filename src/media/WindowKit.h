@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QPainter;
 class QPushButton;
 
 namespace zw {
@@ -94,6 +95,23 @@ class GameDialog : public QDialog {
     QPixmap background_;
     QPixmap tile_;
 };
+
+// A vertical gradient from colour at the top to black at the bottom, in steps bands of even
+// colour, as the dialogs of the options menu have it.
+void paintBandedGradient(QPainter& painter, const QRect& area, const QColor& colour, int steps);
+
+// A file dialog of the game: it starts in directory, lists the files of one pattern under the
+// text the player sees, and adds suffix to a name typed without one.
+struct FileChoice {
+    enum Kind { Open, Save, SaveWithoutQuestion };
+    Kind kind = Open;
+    QString title;    // empty: the platform's own title
+    QString filter;   // the text the player sees, e.g. "Anforderungsprofile (*.zwp)"
+    QString pattern;  // the files it lists, e.g. "*.zwp"
+    QString suffix;   // without the dot
+};
+// The chosen file, or an empty text when the player cancelled.
+QString chooseFile(QWidget* parent, const QString& directory, const FileChoice& choice);
 
 // German message boxes.
 namespace Boxes {

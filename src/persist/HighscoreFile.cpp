@@ -1,7 +1,7 @@
 #include "HighscoreFile.h"
 
 #include "SafeFile.h"
-#include "Windows1252.h"
+#include "ShortString.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,8 @@ QByteArray encodeHighscore(const HighscoreTable& table) {
     QByteArray bytes(kHighscoreFileSize, '\0');
     for (int k = 0; k < 5; ++k) {
         char* record = bytes.data() + k * kHighscoreRecord;
-        const QByteArray name = toWindows1252(table[std::size_t(k)].name).left(255);
-        record[0] = char(quint8(name.size()));
-        std::copy(name.begin(), name.end(), record + 1);
+        const QByteArray name = encodeShortString(table[std::size_t(k)].name);
+        std::copy(name.begin(), name.end(), record);
         qToLittleEndian<qint32>(table[std::size_t(k)].points, record + 256);
     }
     return bytes;
@@ -25,8 +24,7 @@ int decodeHighscore(const QByteArray& bytes, HighscoreTable& table) {
     const int records = int(qMin<qsizetype>(5, bytes.size() / kHighscoreRecord));
     for (int k = 0; k < records; ++k) {
         const char* record = bytes.constData() + k * kHighscoreRecord;
-        const int length = quint8(record[0]);
-        table[std::size_t(k)].name = fromWindows1252(QByteArray(record + 1, length));
+        table[std::size_t(k)].name = decodeShortString(record);
         table[std::size_t(k)].points = qFromLittleEndian<qint32>(record + 256);
     }
     return records;

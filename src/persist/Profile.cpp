@@ -1,6 +1,8 @@
 #include "Profile.h"
 
-#include <QFile>
+#include "Files.h"
+#include "SafeFile.h"
+
 #include <QtEndian>
 
 namespace zw {
@@ -29,20 +31,14 @@ bool decodeRequirements(const QByteArray& bytes, Requirements& r) {
 }
 
 bool readProfile(const QString& path, Requirements& r, QString* failure) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (failure)
-            *failure = QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
-                           .arg(path, file.errorString());
-        return false;
-    }
-    if (!decodeRequirements(file.read(kProfileSize), r)) {
-        if (failure)
-            *failure =
-                QStringLiteral("Die Datei »%1« ist zu kurz für ein Anforderungsprofil.").arg(path);
-        return false;
-    }
-    return true;
+    QByteArray bytes;
+    return readFileHead(path, kProfileSize, QStringLiteral("ein Anforderungsprofil"), bytes,
+                        failure) &&
+           decodeRequirements(bytes, r);
+}
+
+bool writeProfile(const QString& path, const Requirements& r, QString* failure) {
+    return writeFileSafely(path, encodeRequirements(r), failure);
 }
 
 }  // namespace zw

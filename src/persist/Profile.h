@@ -14,7 +14,9 @@ QByteArray encodeRequirements(const Requirements& r);
 // Reads the first 28 bytes; false (and nothing changed) when there are fewer.
 bool decodeRequirements(const QByteArray& bytes, Requirements& r);
 
-// false with a German reason naming the file when the file cannot be read whole.
+// false (r untouched) with a German reason naming the file when it cannot be read whole.
 bool readProfile(const QString& path, Requirements& r, QString* failure);
+// Replaces the file with the 28 bytes of r; false with a German reason when it fails.
+bool writeProfile(const QString& path, const Requirements& r, QString* failure);
 
 }  // namespace zw

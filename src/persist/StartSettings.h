@@ -4,6 +4,8 @@
 
 namespace zw {
 
+class IniFile;
+
 // What "Settings.ini" says about the start of the program.
 struct StartSettings {
     bool soundEffects = true;
@@ -11,8 +13,17 @@ struct StartSettings {
     bool shortIntros = true;
     bool preload = false;
     QString profileFile;
+
+    friend bool operator==(const StartSettings&, const StartSettings&) = default;
 };
 
+StartSettings readStartSettings(const IniFile& ini);
 StartSettings readStartSettings(const QString& path);
+// Sets the five keys in ini; every other line stays as it is.
+void putStartSettings(IniFile& ini, const StartSettings& s);
+// Rewrites the settings file at path with the five keys of s and everything else it held.
+// false, with a German reason naming the file, when it cannot be read whole or written; the
+// file is then as it was.
+bool writeStartSettings(const QString& path, const StartSettings& s, QString* failure);
 
 }  // namespace zw

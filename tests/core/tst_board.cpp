@@ -247,6 +247,7 @@ void BoardTest::bottleClickStartsASpin() {
 
 void BoardTest::closingAsksFirst() {
     BoardRig rig;
+    rig.state.FirstActivation = false;  // no credits in the way of the question
     rig.board.show();
     QString asked;
     auto answer = [&asked](QMessageBox::StandardButton button) {

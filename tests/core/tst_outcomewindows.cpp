@@ -13,6 +13,7 @@
 #include "support/BoardRig.h"
 #include "support/ScriptedBoard.h"
 #include "support/ScriptedPrompts.h"
+#include "support/WindowParts.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -27,18 +28,7 @@ using namespace zw::test;
 
 namespace {
 
-// What a window may reach, on fakes.
-struct Parts {
-    Transcript transcript;
-    GameState state;
-    Options options;
-    ScriptedRandom random;
-    VirtualClock clock;
-    FakeShelf shelf{transcript};
-    Services services{state, options, random, clock, shelf};
-    QStringList reported;
-    LibraryReport report = [this](const QString& text) { reported << text; };
-};
+using Parts = WindowParts;
 
 // Notes the text of the next message box and closes it with its OK button.
 void answerMessage(QString* text) {

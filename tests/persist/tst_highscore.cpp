@@ -1,7 +1,7 @@
 // The highscore file: its bytes, entering a final score, damaged files and failed writes.
 
-#include "support/TestFiles.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 
 #include "core/zwmain.h"
 #include "support/ScriptedBoard.h"
+#include "support/WindowParts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,16 +18,10 @@ namespace zw::test {
 
 // The board on fakes, in a directory of its own: no sound, virtual time, libraries that
 // record what they play.
-struct BoardRig {
-    Transcript transcript;
-    GameState state;
-    Options options;
-    ScriptedRandom random;
-    VirtualClock clock;
-    FakeShelf shelf{transcript};
+struct BoardRig : WindowParts {
     RecordingHighscore highscore{transcript};
     QTemporaryDir dir;
-    TForm1 board{Services{state, options, random, clock, shelf}, highscore, dir.path()};
+    TForm1 board{services, highscore, dir.path()};
 };
 
 // Runs action as soon as a modal window of type W is the active one. Gives up after five

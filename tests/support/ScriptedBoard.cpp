@@ -20,8 +20,29 @@ QString windowName(BoardWindow window) {
             return "Result";
         case BoardWindow::Highscore:
             return "Highscore";
+        case BoardWindow::Requirements:
+            return "Requirements";
     }
     return "?";
+}
+
+QString fileDialogName(FileDialog dialog) {
+    switch (dialog) {
+        case FileDialog::OpenSavedGame:
+            return "Spielstand laden";
+        case FileDialog::SaveSavedGame:
+            return "Spielstand speichern";
+        case FileDialog::LoadProfile:
+            return "Profil laden";
+    }
+    return "?";
+}
+
+QString ScriptedScreen::chooseFile(FileDialog dialog) {
+    const QString file = files.isEmpty() ? QString() : files.takeFirst();
+    t_.add(QStringLiteral("file dialog %1 -> %2")
+               .arg(fileDialogName(dialog), file.isEmpty() ? "Abbrechen" : file));
+    return file;
 }
 
 void ScriptedScreen::showPoints(const std::array<int, 4>& p) {

@@ -31,6 +31,8 @@ class ScriptedScreen : public BoardScreen {
     QHash<int, std::function<void()>> fields;
     QHash<int, std::function<void()>> windows;  // keyed by int(BoardWindow)
     bool logDisplays = false;                   // points and clothes lines in the transcript
+    // The files chosen in the file dialogs, in order; none left (or an empty one) cancels.
+    QStringList files;
 
     void showPoints(const std::array<int, 4>& p) override;
     void showClothes(const std::array<int, 4>& c) override;
@@ -53,6 +55,7 @@ class ScriptedScreen : public BoardScreen {
     void confirmYesOnly(const QString& text) override { t_.add("confirm-yes-only " + text); }
     void beep() override { t_.add("beep"); }
     void setBusyCursor(bool busy) override { t_.add(busy ? "cursor busy" : "cursor normal"); }
+    QString chooseFile(FileDialog dialog) override;
 
   private:
     bool answer(const QString& kind, const QString& text);
@@ -78,6 +81,7 @@ class RecordingHighscore : public HighscoreBook {
 };
 
 QString windowName(BoardWindow window);
+QString fileDialogName(FileDialog dialog);
 
 // Everything a scenario needs, built once per test.
 struct Rig : WindowParts {

@@ -1,0 +1,63 @@
+#include "HelpViewer.h"
+
+#include "WindowKit.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zw {
+
+namespace {
+QToolButton* tool(QWidget* parent, const QString& name, const QString& text) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setAccessibleName(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* board) : QWidget(board, Qt::Window) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Zwiebeltanz – Hilfe"));
+    setAccessibleName(windowTitle());
+    resize(720, 600);
+
+    contents = tool(this, QStringLiteral("contents"), QStringLiteral("Inhalt"));
+    back = tool(this, QStringLiteral("back"), QStringLiteral("Zurück"));
+    forward = tool(this, QStringLiteral("forward"), QStringLiteral("Vorwärts"));
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
+    browser->setAccessibleName(QStringLiteral("Hilfetext"));
+    browser->setOpenExternalLinks(false);
+    browser->setFont(gameFont({.pixels = 14}));
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(contents);
+    bar->addWidget(back);
+    bar->addWidget(forward);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(browser);
+
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(contents, &QToolButton::clicked, browser, &QTextBrowser::home);
+    connect(back, &QToolButton::clicked, browser, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, browser, &QTextBrowser::forward);
+    connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    browser->setSource(QUrl(QString::fromLatin1(kContents)));
+}
+
+void HelpViewer::showContents() {
+    if (browser->source() != QUrl(QString::fromLatin1(kContents)))
+        browser->setSource(QUrl(QString::fromLatin1(kContents)));
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace zw

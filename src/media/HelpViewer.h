@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QWidget>
+
+namespace zw {
+
+// The game's German help: pages of the program's own resources in a window of its own, which
+// stays open beside the board until the board closes.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HelpViewer(QWidget* board);
+
+    static constexpr auto kContents = "qrc:/help/index.html";
+
+    // Shows the contents page and brings the window to the front.
+    void showContents();
+
+    QTextBrowser* browser;
+    QToolButton* contents;
+    QToolButton* back;
+    QToolButton* forward;
+};
+
+}  // namespace zw

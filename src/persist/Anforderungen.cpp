@@ -1,0 +1,132 @@
+#include "Anforderungen.h"
+
+#include "Profile.h"
+
+#include <QLabel>
+
+namespace zw {
+
+namespace {
+
+struct Field {
+    std::int32_t Requirements::*value;
+    int minimum, maximum;
+    const char* label;
+};
+
+// In the order of Requirements, which is also the order of sp1..sp7.
+const Field kFields[7] = {
+    {&Requirements::Sixes, 4, 8, "Erforderliche Anzahl an Sechsen (4-8):"},
+    {&Requirements::SequenceLength, 10, 25, "Tonsequenzlänge (10-25)"},
+    {&Requirements::TimeLimit, 90, 180, "Verfügbare Zeit (90-180 Sekunden):"},
+    {&Requirements::MuelliHits, 15, 30, "Erforderliche Anzahl an Treffern (15-30):"},
+    {&Requirements::MuelliMisses, 10, 20, "Maximale Anzahl an Fehlern (10-20):"},
+    {&Requirements::BatHits, 15, 30, "Erforderliche Anzahl an Treffern (15-30):"},
+    {&Requirements::BatMisses, 10, 20, "Maximale Anzahl an Fehlern (10-20):"},
+};
+
+}  // namespace
+
+TForm16::TForm16(Services& services, QWidget* parent)
+    : OptionDialog(parent, QStringLiteral("Anforderungen"), QSize(446, 361), QColor(255, 0, 0),
+                   Qt::yellow),
+      state_(services.state) {
+    setObjectName(QStringLiteral("TForm16"));
+    heading(QStringLiteral("Anforderungen"), 36, 32);
+    explanation(
+        QStringLiteral("Wenn Ihnen einzelne Spiele zu leicht oder zu schwer sind, können "
+                       "Sie an dieser Stelle die \r\nvom Programm gestellten Anforderungen "
+                       "in gewissen Grenzen variieren.\r\nDamit Sie die Einstellungen nicht "
+                       "jedesmal neu vornehmen müssen, können Sie diese Ein-\r\nstellungen "
+                       "auch speichern."),
+        QRect(0, 36, 446, 56));
+
+    struct Group {
+        const char* title;
+        QRect rect;
+        int first, count;
+    };
+    const Group groups[5] = {
+        {"Dezov Oziroz", QRect(0, 96, 217, 65), 0, 1},
+        {"Olgas Gesangsstunde", QRect(0, 168, 217, 65), 1, 1},
+        {"Ridozazovi's Rache", QRect(0, 240, 217, 65), 2, 1},
+        {"Rozid", QRect(224, 96, 217, 101), 3, 2},
+        {"Daz-Udivar", QRect(224, 204, 217, 101), 5, 2},
+    };
+    for (int g = 0; g < 5; ++g) {
+        const Group& spec = groups[g];
+        const QString title = QString::fromUtf8(spec.title);
+        QGroupBox* box = group(QStringLiteral("GroupBox%1").arg(g + 1), title, spec.rect);
+        for (int k = 0; k < spec.count; ++k) {
+            const int i = spec.first + k;
+            const Field& field = kFields[i];
+            const QString text = QString::fromUtf8(field.label);
+            QLabel* l = label(box, QStringLiteral("Label%1").arg(i + 3), text, {8, 16 + 40 * k});
+            sp[i] = new QSpinBox(box);
+            sp[i]->setObjectName(QStringLiteral("sp%1").arg(i + 1));
+            sp[i]->setGeometry(8, 32 + 40 * k, 49, 21);
+            sp[i]->setFont(gameFont({.pixels = 11}));
+            sp[i]->setRange(field.minimum, field.maximum);
+            // The label says what it counts; the group says for which game, since Rozid and
+            // Daz-Udivar ask the same questions.
+            sp[i]->setAccessibleName(text);
+            sp[i]->setAccessibleDescription(title);
+            l->setBuddy(sp[i]);
+        }
+    }
+
+    BitBtn1 =
+        button(QStringLiteral("BitBtn1"), QStringLiteral("Profil laden"), QRect(8, 320, 105, 25));
+    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Profil speichern"),
+                     QRect(116, 320, 105, 25));
+    BitBtn3 = okButton(QStringLiteral("BitBtn3"), QRect(224, 320, 105, 25));
+    BitBtn4 = cancelButton(QStringLiteral("BitBtn4"), QRect(332, 320, 105, 25));
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm16::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm16::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm16::BitBtn4Click);
+
+    showValues(state_.Requirements);
+}
+
+Requirements TForm16::shown() const {
+    Requirements r;
+    for (int i = 0; i < 7; ++i) r.*kFields[i].value = sp[i]->value();
+    return r;
+}
+
+void TForm16::showValues(const Requirements& r) {
+    // A value outside a field's range shows as the nearest one the field allows.
+    for (int i = 0; i < 7; ++i) sp[i]->setValue(r.*kFields[i].value);
+}
+
+void TForm16::BitBtn1Click() {
+    const QString file = chooseFile(this, state_.ProgramDir, profileFiles(FileChoice::Open));
+    if (file.isEmpty()) return;
+    Requirements loaded;
+    QString failure;
+    if (!readProfile(file, loaded, &failure)) {
+        Boxes::error(this, failure);
+        return;
+    }
+    showValues(loaded);
+}
+
+void TForm16::BitBtn2Click() {
+    const QString file =
+        chooseFile(this, state_.ProgramDir, profileFiles(FileChoice::SaveWithoutQuestion));
+    if (file.isEmpty()) return;
+    QString failure;
+    if (!writeProfile(file, shown(), &failure)) Boxes::error(this, failure);
+}
+
+void TForm16::BitBtn3Click() {
+    state_.Requirements = shown();
+    finish();
+}
+
+void TForm16::BitBtn4Click() {
+    finish();
+}
+
+}  // namespace zw

@@ -1,0 +1,108 @@
+#include "SavedGame.h"
+
+#include "Files.h"
+#include "Profile.h"
+#include "SafeFile.h"
+#include "ShortString.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace zw {
+
+namespace {
+constexpr int kPoints = 1024, kClothes = 1040, kParticipating = 1056, kInGame = 1060,
+              kSkipTurn = 1064, kCurrent = 1068, kRequirements = 1072;
+static_assert(kRequirements + kProfileSize == kSavedGameSize);
+}  // namespace
+
+SavedGame savedGameOf(const GameState& g) {
+    SavedGame s;
+    for (int n = 1; n <= kSlots; ++n) {
+        const auto i = std::size_t(n - 1);
+        s.names[i] = g.PlayerNames[n];
+        s.points[i] = g.Points[n];
+        s.clothes[i] = g.Clothes[n];
+        s.participating[i] = g.Participating[n];
+        s.inGame[i] = g.InGame[n];
+        s.skipTurn[i] = g.SkipTurn[n];
+    }
+    s.currentPlayer = g.CurrentPlayer;
+    s.requirements = g.Requirements;
+    return s;
+}
+
+void copySavedGame(const SavedGame& game, GameState& g) {
+    for (int n = 1; n <= kSlots; ++n) {
+        const auto i = std::size_t(n - 1);
+        g.PlayerNames[n] = game.names[i];
+        g.Points[n] = game.points[i];
+        g.Clothes[n] = game.clothes[i];
+        g.Participating[n] = game.participating[i];
+        g.InGame[n] = game.inGame[i];
+        g.SkipTurn[n] = game.skipTurn[i];
+    }
+    g.CurrentPlayer = game.currentPlayer;
+    g.Requirements = game.requirements;
+}
+
+QByteArray encodeSavedGame(const SavedGame& game) {
+    QByteArray bytes(kSavedGameSize, '\0');
+    uchar* out = reinterpret_cast<uchar*>(bytes.data());
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        const QByteArray name = encodeShortString(game.names[i]);
+        std::copy(name.begin(), name.end(), bytes.begin() + qsizetype(i) * kShortStringSize);
+        qToLittleEndian<qint32>(game.points[i], out + kPoints + 4 * i);
+        qToLittleEndian<qint32>(game.clothes[i], out + kClothes + 4 * i);
+        out[kParticipating + i] = game.participating[i] ? 1 : 0;
+        out[kInGame + i] = game.inGame[i] ? 1 : 0;
+        out[kSkipTurn + i] = game.skipTurn[i] ? 1 : 0;
+    }
+    qToLittleEndian<qint32>(game.currentPlayer, out + kCurrent);
+    const QByteArray requirements = encodeRequirements(game.requirements);
+    std::copy(requirements.begin(), requirements.end(), bytes.begin() + kRequirements);
+    return bytes;
+}
+
+bool decodeSavedGame(const QByteArray& bytes, SavedGame& game) {
+    if (bytes.size() < kSavedGameSize) return false;
+    const char* in = bytes.constData();
+    SavedGame s;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        s.names[i] = decodeShortString(in + i * kShortStringSize);
+        s.points[i] = qFromLittleEndian<qint32>(in + kPoints + 4 * i);
+        s.clothes[i] = qFromLittleEndian<qint32>(in + kClothes + 4 * i);
+        // Any byte but 0 is true, as the file's booleans always were.
+        s.participating[i] = in[kParticipating + i] != 0;
+        s.inGame[i] = in[kInGame + i] != 0;
+        s.skipTurn[i] = in[kSkipTurn + i] != 0;
+    }
+    s.currentPlayer = qFromLittleEndian<qint32>(in + kCurrent);
+    decodeRequirements(bytes.mid(kRequirements, kProfileSize), s.requirements);
+    game = s;
+    return true;
+}
+
+QString unplayableReason(const SavedGame& game) {
+    const int current = game.currentPlayer;
+    if (std::none_of(game.inGame.begin(), game.inGame.end(), [](bool in) { return in; }))
+        return QStringLiteral("In diesem Spielstand ist kein Spieler mehr im Spiel.");
+    if (current < 1 || current > kSlots || !game.inGame[std::size_t(current - 1)])
+        return QStringLiteral(
+            "In diesem Spielstand ist kein Spieler am Zug, der noch im Spiel "
+            "ist.");
+    return {};
+}
+
+bool readSavedGame(const QString& path, SavedGame& game, QString* failure) {
+    QByteArray bytes;
+    return readFileHead(path, kSavedGameSize, QStringLiteral("einen Spielstand"), bytes, failure) &&
+           decodeSavedGame(bytes, game);
+}
+
+bool writeSavedGame(const QString& path, const SavedGame& game, QString* failure) {
+    return writeFileSafely(path, encodeSavedGame(game), failure);
+}
+
+}  // namespace zw

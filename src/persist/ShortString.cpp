@@ -1,0 +1,21 @@
+#include "ShortString.h"
+
+#include "Windows1252.h"
+
+#include <algorithm>
+
+namespace zw {
+
+QByteArray encodeShortString(const QString& text) {
+    QByteArray field(kShortStringSize, '\0');
+    const QByteArray name = toWindows1252(text).left(kShortStringSize - 1);
+    field[0] = char(quint8(name.size()));
+    std::copy(name.begin(), name.end(), field.begin() + 1);
+    return field;
+}
+
+QString decodeShortString(const char* field) {
+    return fromWindows1252(QByteArray(field + 1, quint8(field[0])));
+}
+
+}  // namespace zw

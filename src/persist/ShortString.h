@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zw {
+
+// A name as the game's files hold it: one length byte 0..255 and 255 Windows-1252 positions,
+// zero after the name. Longer names keep their first 255 characters; a character the code
+// page cannot hold becomes "?".
+constexpr int kShortStringSize = 256;
+QByteArray encodeShortString(const QString& text);
+// Reads the 256 bytes at field; positions past the length byte's count are not looked at.
+QString decodeShortString(const char* field);
+
+}  // namespace zw
