@@ -502,6 +502,7 @@ void BoardRules::Spielstandspeichern1Click() {
 }
 
 void BoardRules::Spielstandwiederherstellen1Click() {
+    if (!MayChangeGame()) return;
     const QString path = screen_.chooseFile(FileDialog::OpenSavedGame);
     if (path.isEmpty()) return;
     if (g_.GameRunning && !screen_.warnConfirm(QStringLiteral(
@@ -551,6 +552,7 @@ void BoardRules::Profilladen1Click() {
 }
 
 void BoardRules::Anforderungen1Click() {
+    if (!MayChangeGame()) return;
     if (g_.GameRunning) {
         screen_.beep();
         screen_.error(
