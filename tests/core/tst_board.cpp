@@ -323,15 +323,21 @@ void BoardTest::greetingAfterTheFirstFrame() {
     rig.transcript.clear();  // what the board's creation did
     rig.board.show();
     rig.board.activateWindow();
-    QTRY_VERIFY(!rig.transcript.only(QStringLiteral("sound")).isEmpty());
+    QTRY_COMPARE(rig.transcript.only(QStringLiteral("sound")).size(), 2);
     QCOMPARE(rig.transcript.lines.first(), QStringLiteral("frame"));
+    // The credits with their music come first, Olga's greeting once they are closed.
+    QCOMPARE(rig.transcript.only(QStringLiteral("window")),
+             QStringList{QStringLiteral("window Programminfo")});
     const QStringList sounds = rig.transcript.only(QStringLiteral("sound"));
-    QCOMPARE(sounds.size(), 1);
-    QVERIFY(sounds.first().startsWith(QStringLiteral("sound OLGA07.DLL Hallo")));
+    QCOMPARE(sounds.first(), QStringLiteral("sound MMRES001.DLL Intro"));
+    QVERIFY(sounds.last().startsWith(QStringLiteral("sound OLGA07.DLL Hallo")));
+    QVERIFY(rig.transcript.lines.indexOf(QStringLiteral("window Programminfo")) <
+            rig.transcript.lines.indexOf(sounds.last()));
 }
 
 void BoardTest::gameCommandsWaitForTheRound() {
     BoardRig rig;
+    rig.state.FirstActivation = false;  // no credits in the way of the refusals
     rig.board.show();
     rig.board.rules().confirmNewGame({true, true, false, false},
                                      {"Anna", "Bert", "Spieler 3", "Spieler 4"});

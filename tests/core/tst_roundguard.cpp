@@ -18,6 +18,9 @@ const QList<QPair<QString, std::function<void(BoardRules&)>>>& gameCommands() {
         QList<QPair<QString, std::function<void(BoardRules&)>>> list{
             {"Neu", [](BoardRules& r) { r.Neu1Click(); }},
             {"Spiel abbrechen", [](BoardRules& r) { r.Spielabbrechen1Click(); }},
+            {"Spielstand wiederherstellen",
+             [](BoardRules& r) { r.Spielstandwiederherstellen1Click(); }},
+            {"Anforderungen", [](BoardRules& r) { r.Anforderungen1Click(); }},
         };
         for (int field = 1; field <= 7; ++field)
             list.append({QStringLiteral("Üben %1").arg(field),
@@ -106,9 +109,12 @@ void RoundGuardTest::commandsWaitForTheRound() {
     const int commands = int(gameCommands().size());
     QCOMPARE(rig.transcript.only("beep").size(), commands);
     QCOMPARE(rig.transcript.only("error ").size(), commands);
-    QCOMPARE(rig.transcript.only("error ").first(), "error " + kRoundRunning);
+    for (const QString& error : rig.transcript.only("error "))
+        QCOMPARE(error, "error " + kRoundRunning);
     // Nothing was asked, no dialog or practice game opened, no field but the round's own ran.
     QVERIFY(rig.transcript.only("confirm ").isEmpty());
+    QVERIFY(rig.transcript.only("file dialog").isEmpty());
+    QVERIFY(!rig.transcript.lines.contains("window Requirements"));
     QVERIFY(rig.transcript.only("warning").isEmpty());
     QVERIFY(!rig.transcript.lines.contains("window NewGame"));
     QCOMPARE(rig.transcript.only("field "), QStringList{"field 4"});
