@@ -48,7 +48,14 @@ void OptionDialog::heading(const QString& text, int height, int pixels) {
 }
 
 void OptionDialog::explanation(const QString& text, const QRect& rect) {
-    makeLabel(this, QStringLiteral("Label2"), text, rect, kText, text_);
+    QLabel* label = makeLabel(this, QStringLiteral("Label2"), text, rect, kText, text_);
+    // The lines were broken for the original font; the bundled one runs a little wider and
+    // would cut a line's last letters off at the window's edge. Set it a little closer instead.
+    QFont font = label->font();
+    for (int spacing = 100; spacing > 80 && label->sizeHint().width() > rect.width(); --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing - 1);
+        label->setFont(font);
+    }
 }
 
 QGroupBox* OptionDialog::group(const QString& name, const QString& title, const QRect& rect) {

@@ -16,6 +16,7 @@
 #include <QAccessibleValueInterface>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
@@ -162,6 +163,8 @@ void OptionWindowsTest::requirementsDialogFields() {
     QCOMPARE(dialog.accessibleName(), QStringLiteral("Anforderungen"));
     QCOMPARE(dialog.size(), QSize(446, 361));
     QVERIFY(dialog.BitBtn3->isDefault());
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY2(text && text->sizeHint().width() <= text->width(), qPrintable(text->text()));
     const int ranges[7][2] = {{4, 8}, {10, 25}, {90, 180}, {15, 30}, {10, 20}, {15, 30}, {10, 20}};
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(dialog.sp[i]->minimum(), ranges[i][0]);
@@ -267,6 +270,10 @@ void OptionWindowsTest::preferencesWithoutAFile() {
         QCOMPARE(box->role(), QAccessible::CheckBox);
     }
     QVERIFY(findAccessible(&prefs, "Dateiname"));
+    // The explanation's long lines keep their last letters inside the window.
+    auto* text = prefs.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(text && text->width() == 420);
+    QVERIFY2(text->sizeHint().width() <= text->width(), qPrintable(text->text()));
 }
 
 void OptionWindowsTest::preferencesOkWritesCancelDoesNot() {
