@@ -94,7 +94,11 @@ bool IniFile::flag(const QString& section, const QString& key, bool fallback) co
 void IniFile::setText(const QString& section, const QString& key, const QString& value) {
     const QString folded = section.trimmed().toCaseFolded();
     const QString where = slot(folded, key.trimmed().toCaseFolded());
-    const QByteArray line = toWindows1252(key + u'=' + value);
+    // A value is one line. A line break in it (a file's name may hold one) would start lines,
+    // and so keys and sections, of its own.
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QByteArray line = toWindows1252(key + u'=' + oneLine);
     if (const auto found = keys_.constFind(where); found != keys_.cend()) {
         // A file written on Windows ends its lines with "\r\n"; the line keeps its own end.
         const bool crlf = lines_[*found].endsWith('\r');

@@ -28,7 +28,7 @@ class IniFile {
     bool flag(const QString& section, const QString& key, bool fallback) const;
 
     // Sets the first line of key in section, or adds one after the section's last key (and the
-    // section at the end of the file when it has none).
+    // section at the end of the file when it has none). A line break in value becomes a space.
     void setText(const QString& section, const QString& key, const QString& value);
     void setFlag(const QString& section, const QString& key, bool value);  // "1" or "0"
 

@@ -81,6 +81,7 @@ class FilesTest : public QObject {
     void settingsValues();
     void settingsWriteKeepsWhatItDoesNotKnow();
     void settingsWriteCreatesTheFile();
+    void settingsValueStaysOnItsLine();
     void hugeSettingsFileIsReadOnlyInPart();
     void unreadableSettingsAreNotOverwritten();
 };
@@ -320,6 +321,18 @@ void FilesTest::settingsWriteCreatesTheFile() {
     QVERIFY(writeStartSettings(path, {true, false, true, false, QString()}, &failure));
     QCOMPARE(readAll(path), QByteArray("[MM_Settings]\nSFX=1\nOlga=0\nNarrations=1\n"
                                        "[Profile]\nPreload=0\nFilename=\n"));
+}
+
+void FilesTest::settingsValueStaysOnItsLine() {
+    // A profile's file name may hold line breaks; written as they are, they would set keys.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Settings.ini");
+    const QString name = QStringLiteral("a\n[MM_Settings]\r\nSFX=0\n.zwp");
+    QString failure;
+    QVERIFY(writeStartSettings(path, {true, true, true, true, name}, &failure));
+    QCOMPARE(
+        readStartSettings(path),
+        (StartSettings{true, true, true, true, QStringLiteral("a [MM_Settings]  SFX=0 .zwp")}));
 }
 
 void FilesTest::hugeSettingsFileIsReadOnlyInPart() {
