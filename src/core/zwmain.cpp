@@ -262,7 +262,7 @@ void TForm1::Prferenzen1Click() {
 
 void TForm1::Hilfe2Click() {
     if (!help_) help_ = new HelpViewer(this);
-    static_cast<HelpViewer*>(help_)->showContents();
+    help_->showContents();
 }
 
 void TForm1::onMenu(QAction* item, std::function<void()> command) {

@@ -14,6 +14,8 @@
 
 namespace zw {
 
+class HelpViewer;
+
 // The board: the bottle, the four player slots and the menu bar. It shows what the board's
 // rules say and turns clicks and menu commands into calls on them.
 class TForm1 : public QMainWindow, public BoardScreen {
@@ -69,7 +71,7 @@ class TForm1 : public QMainWindow, public BoardScreen {
     QString chooseFile(FileDialog dialog) override;
 
     // The help window, once F1 has opened it; it lives until the board closes.
-    QWidget* helpViewer() const { return help_; }
+    HelpViewer* helpViewer() const { return help_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,7 +92,7 @@ class TForm1 : public QMainWindow, public BoardScreen {
     Services services_;
     BoardRules rules_;
     bool framePainted_ = false;
-    QWidget* help_ = nullptr;
+    HelpViewer* help_ = nullptr;
 };
 
 }  // namespace zw

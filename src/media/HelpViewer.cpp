@@ -18,16 +18,18 @@ QToolButton* tool(QWidget* parent, const QString& name, const QString& text) {
 }
 }  // namespace
 
-HelpViewer::HelpViewer(QWidget* board) : QWidget(board, Qt::Window) {
+HelpViewer::HelpViewer(QWidget* board) : QMainWindow(board) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Zwiebeltanz – Hilfe"));
     setAccessibleName(windowTitle());
     resize(720, 600);
 
-    contents = tool(this, QStringLiteral("contents"), QStringLiteral("Inhalt"));
-    back = tool(this, QStringLiteral("back"), QStringLiteral("Zurück"));
-    forward = tool(this, QStringLiteral("forward"), QStringLiteral("Vorwärts"));
-    browser = new QTextBrowser(this);
+    auto* page = new QWidget(this);
+    setCentralWidget(page);
+    contents = tool(page, QStringLiteral("contents"), QStringLiteral("Inhalt"));
+    back = tool(page, QStringLiteral("back"), QStringLiteral("Zurück"));
+    forward = tool(page, QStringLiteral("forward"), QStringLiteral("Vorwärts"));
+    browser = new QTextBrowser(page);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setAccessibleName(QStringLiteral("Hilfetext"));
     browser->setOpenExternalLinks(false);
@@ -38,7 +40,7 @@ HelpViewer::HelpViewer(QWidget* board) : QWidget(board, Qt::Window) {
     bar->addWidget(back);
     bar->addWidget(forward);
     bar->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(bar);
     layout->addWidget(browser);
 

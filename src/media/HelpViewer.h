@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QMainWindow>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <QWidget>
 
 namespace zw {
 
 // The game's German help: pages of the program's own resources in a window of its own, which
-// stays open beside the board until the board closes.
-class HelpViewer : public QWidget {
+// stays open beside the board until the board closes. A main window, so that a screen reader
+// takes it for a window of its own.
+class HelpViewer : public QMainWindow {
     Q_OBJECT
   public:
     explicit HelpViewer(QWidget* board);

@@ -32,14 +32,7 @@ void OptionDialog::paintEvent(QPaintEvent* event) {
 
 QCheckBox* OptionDialog::checkBox(QWidget* parent, const QString& name, const QString& text,
                                   const QRect& rect) {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    box->setGeometry(rect);
-    box->setFont(gameFont(kText));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, text_);
-    box->setPalette(palette);
-    return box;
+    return makeCheckBox(parent, name, text, rect, kText, text_);
 }
 
 void OptionDialog::heading(const QString& text, int height, int pixels) {

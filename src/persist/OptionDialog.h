@@ -32,8 +32,7 @@ class OptionDialog : public GameDialog {
     QPushButton* button(const QString& name, const QString& caption, const QRect& rect);
     QPushButton* okButton(const QString& name, const QRect& rect);
     QPushButton* cancelButton(const QString& name, const QRect& rect);
-    // A check box in the dialogs' colour; its box keeps the platform's look, so it shows
-    // ticked or not on any background.
+    // A check box in the dialogs' colour, with the game's flat box.
     QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text,
                         const QRect& rect);
 

@@ -2,13 +2,8 @@
 // desktop's accessibility bus. Each line on standard input moves the counters on by one step;
 // the program prints "ready" after every step.
 
+#include "AtspiSteps.h"
 #include "support/BoardRig.h"
-
-#include <QSocketNotifier>
-
-#include <cstdio>
-#include <iostream>
-#include <string>
 
 using namespace zw;
 using namespace zw::test;
@@ -25,17 +20,8 @@ int main(int argc, char* argv[]) {
     rig.board.showClothes({6, 0, 0, 0});
     rig.board.show();
 
-    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        std::string line;
-        if (!std::getline(std::cin, line)) {
-            app.quit();
-            return;
-        }
+    return runSteps(app, [&] {
         rig.board.showPoints({1700, -300, 0, 0});
         rig.board.showClothes({5, 0, 0, 0});
-        std::cout << "ready" << std::endl;
     });
-    QTimer::singleShot(0, [] { std::cout << "ready" << std::endl; });
-    return app.exec();
 }

@@ -72,6 +72,14 @@ settled() {
 "$scratch/game/zwiebeltanz" >"$scratch/game.log" 2>&1 &
 pids+=($!)
 board=$(window_with 'Zwiebeltanz! V1\.0')
+# The credits open at the board's first activation; their "Schließen" ends them.
+info=$(window_with 'Programminfo')
+settled "$info"
+xdotool mousemove --window "$info" 239 471 click 1
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Programminfo$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
 # Off the screen's centre, so a dialog centred over the board is told from one on the screen.
 xdotool windowmove "$board" 10 10
 settled "$board"

@@ -5,6 +5,7 @@
 #include "media/HelpViewer.h"
 #include "media/Programminfo.h"
 #include "persist/Anforderungen.h"
+#include "persist/MyUtils.h"
 #include "persist/Prefs.h"
 #include "persist/Profile.h"
 #include "persist/StartSettings.h"
@@ -342,6 +343,10 @@ void OptionWindowsTest::helpOpensOnF1AndClosesWithTheBoard() {
 
 void OptionWindowsTest::helpPagesLinkOnlyToPagesThatExist() {
     const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]+)"));
+#ifdef ZW_PROGRAM_RESOURCES
+    const auto pictures = mountProgramResources(QStringLiteral(ZW_PROGRAM_RESOURCES));
+    QVERIFY(pictures);
+#endif
     int pages = 0;
     QDirIterator it(QStringLiteral(":/help"));
     while (it.hasNext()) {
@@ -353,7 +358,12 @@ void OptionWindowsTest::helpPagesLinkOnlyToPagesThatExist() {
         QVERIFY2(html.contains(QStringLiteral("<h1>")), qPrintable(page));
         for (auto m = link.globalMatch(html); m.hasNext();) {
             const QString target = m.next().captured(1);
-            if (target.startsWith(QStringLiteral("qrc:/pics/"))) continue;  // the game's pictures
+            if (target.startsWith(QStringLiteral("qrc:/pics/"))) {
+#ifdef ZW_PROGRAM_RESOURCES
+                QVERIFY2(QFile::exists(target.mid(3)), qPrintable(page + " -> " + target));
+#endif
+                continue;
+            }
             QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target),
                      qPrintable(page + " -> " + target));
         }

@@ -1,0 +1,120 @@
+"""What the tests that read the program over the AT-SPI bus share, as a screen reader reads it:
+a private X server and a private session bus, the program started on them, and the walk
+through its tree. A test exits 77 (skipped) when the accessibility packages are missing."""
+
+import importlib.util
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+SKIP = 77
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def skip(why):
+    print("SKIP: " + why)
+    sys.exit(SKIP)
+
+
+def start_x_server():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        server.kill()
+        sys.exit("Xvfb did not start")
+    return server, ":" + display
+
+
+def find_all(node, name, role=None, depth=0):
+    """Every node of that name (and role) below node, in the order a screen reader walks them."""
+    if node is None or depth > 40:
+        return []
+    hits = [node] if node.name == name and role in (None, node.getRole()) else []
+    for i in range(node.childCount):
+        hits += find_all(node.getChildAtIndex(i), name, role, depth + 1)
+    return hits
+
+
+def find(node, name, role=None):
+    hits = find_all(node, name, role)
+    return hits[0] if hits else None
+
+
+def wait_for(pyatspi, program, names, timeout=20):
+    """{name: node} of the program's nodes of those names; waits until all of them are there."""
+    deadline = time.monotonic() + timeout
+    while True:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None or app.name != program:
+                continue
+            found = {n: find(app, n) for n in names}
+            if all(found.values()):
+                return found
+        if time.monotonic() > deadline:
+            sys.exit("%s did not appear on the accessibility bus" % names)
+        time.sleep(0.2)
+
+
+def program_tree(pyatspi, program):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == program:
+            return app
+    return None
+
+
+class Program:
+    """The program on its own X server, with accessibility on. It prints "ready" whenever it
+    has taken a step; step() sends it a line to take the next one."""
+
+    def __init__(self, path):
+        self.name = os.path.basename(path)
+        self.server, display = start_x_server()
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy")
+        self.process = subprocess.Popen([path], env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+        self.wait_ready("did not start")
+
+    def wait_ready(self, failure):
+        if self.process.stdout.readline().strip() != "ready":
+            sys.exit("%s %s" % (self.name, failure))
+
+    def step(self):
+        self.process.stdin.write("next\n")
+        self.process.stdin.flush()
+        self.wait_ready("did not move on")
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        self.server.kill()
+        self.server.wait()
+
+
+def run(session_main):
+    """The test's main: runs session_main(program path) inside a session bus of its own."""
+    program = sys.argv[1]
+    if os.environ.get("ZW_ATSPI_SESSION") == "1":
+        failures = session_main(program)
+        for failure in failures:
+            print("FAIL: " + failure)
+        sys.exit(1 if failures else 0)
+    for tool in ("dbus-run-session", "Xvfb"):
+        if shutil.which(tool) is None:
+            skip(tool + " is missing")
+    if not os.path.exists(LAUNCHER):
+        skip("at-spi2-core is missing")
+    if importlib.util.find_spec("pyatspi") is None:
+        skip("python3-pyatspi is missing")
+    env = dict(os.environ, ZW_ATSPI_SESSION="1")
+    # A session bus of our own: the accessibility bus it starts sees this program alone.
+    sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, sys.argv[0], program],
+                             env=env))

@@ -1,0 +1,38 @@
+// The windows of the options and help menus on fakes, all open at once, for the test that reads
+// them over the desktop's accessibility bus: program information on its first slide, the
+// requirements dialog, the preferences with "Soundeffekte" unticked, and the help. Each line on
+// standard input shows the next slide; the program prints "ready" after every step.
+
+#include "AtspiSteps.h"
+#include "media/HelpViewer.h"
+#include "media/Programminfo.h"
+#include "persist/Anforderungen.h"
+#include "persist/Prefs.h"
+#include "support/TestFiles.h"
+#include "support/WindowParts.h"
+
+#include <QTemporaryDir>
+
+using namespace zw;
+using namespace zw::test;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    WindowParts parts;
+    QTemporaryDir dir;
+    parts.state.ProgramDir = dir.path() + u'/';
+    parts.state.SettingsPath = parts.state.ProgramDir + QStringLiteral("Settings.ini");
+    writeAll(parts.state.SettingsPath, "[MM_Settings]\nSFX=0\n");
+    parts.state.Requirements = Requirements{5, 12, 100, 16, 11, 17, 12};
+
+    TForm9 info(parts.services);
+    info.Timer1->stop();  // the slides move on when the test says so
+    TForm16 requirements(parts.services);
+    TForm17 preferences(parts.services);
+    HelpViewer help(nullptr);
+    for (QWidget* window : std::initializer_list<QWidget*>{&info, &requirements, &preferences})
+        window->show();
+    help.showContents();
+
+    return runSteps(app, [&info] { info.Timer1Timer(); });
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Reads the windows of the options and help menus as a screen reader does, over the AT-SPI
+bus: each window by its caption, the number fields by their labels with their values, the check
+boxes by their labels with their state, the slide on show by what it says. Exits 77 (skipped)
+when the accessibility packages are missing."""
+
+from atspi_harness import Program, find, find_all, program_tree, run, wait_for
+
+SIXES = "Erforderliche Anzahl an Sechsen (4-8):"
+TIME = "Verfügbare Zeit (90-180 Sekunden):"
+HITS = "Erforderliche Anzahl an Treffern (15-30):"
+MISSES = "Maximale Anzahl an Fehlern (10-20):"
+FIRST_SLIDE = "Die Zwiebelbande präsentiert"
+SECOND_SLIDE = "Zwiebeltanz!"
+
+
+def check_windows(path):
+    import pyatspi  # connects to the session's accessibility bus
+
+    program = Program(path)
+    failures = []
+
+    def expect(what, got, wanted):
+        if got != wanted:
+            failures.append("%s reads %r, wanted %r" % (what, got, wanted))
+
+    try:
+        found = wait_for(pyatspi, program.name,
+                         ["Programminfo", "Anforderungen", "Präferenzen", "Zwiebeltanz – Hilfe",
+                          SIXES, TIME, "Soundeffekte", "Olga's Kommentare", FIRST_SLIDE])
+        for caption, role in (("Programminfo", pyatspi.ROLE_DIALOG),
+                              ("Anforderungen", pyatspi.ROLE_DIALOG),
+                              ("Präferenzen", pyatspi.ROLE_DIALOG),
+                              ("Zwiebeltanz – Hilfe", pyatspi.ROLE_FRAME)):
+            expect(caption + " role", found[caption].getRole(), role)
+
+        # Number fields: their label, their value, and for the two games that ask the same
+        # questions, the game.
+        requirements = found["Anforderungen"]
+        for name, values in ((SIXES, [(5, "Dezov Oziroz")]), (TIME, [(100, "Ridozazovi's Rache")]),
+                             (HITS, [(16, "Rozid"), (17, "Daz-Udivar")]),
+                             (MISSES, [(11, "Rozid"), (12, "Daz-Udivar")])):
+            nodes = find_all(requirements, name, pyatspi.ROLE_SPIN_BUTTON)
+            expect(name, [(n.queryValue().currentValue, n.description) for n in nodes],
+                   [(float(value), game) for value, game in values])
+
+        # Check boxes: their label and whether they are ticked.
+        for name, ticked in (("Soundeffekte", False), ("Olga's Kommentare", True),
+                             ("Kurzeinführungen", True), ("Profil automatisch laden", False)):
+            node = find(found["Präferenzen"], name, pyatspi.ROLE_CHECK_BOX)
+            if node is None:
+                failures.append("no check box " + name)
+                continue
+            expect(name + " ticked", node.getState().contains(pyatspi.STATE_CHECKED), ticked)
+        expect("Dateiname", find(found["Präferenzen"], "Dateiname", pyatspi.ROLE_TEXT) is not None,
+               True)
+
+        # The slide on show says what it says, and only it.
+        expect(FIRST_SLIDE + " role", found[FIRST_SLIDE].getRole(), pyatspi.ROLE_IMAGE)
+        expect("Schließen", find(found["Programminfo"], "Schließen", pyatspi.ROLE_PUSH_BUTTON)
+               is not None, True)
+        program.step()
+        wait_for(pyatspi, program.name, [SECOND_SLIDE])
+        tree = program_tree(pyatspi, program.name)
+        expect(FIRST_SLIDE + " after the next slide", find(tree, FIRST_SLIDE), None)
+
+        help_text = find(found["Zwiebeltanz – Hilfe"], "Hilfetext")
+        if help_text is None:
+            failures.append("no Hilfetext in the help")
+        else:
+            text = help_text.queryText()
+            expect("Hilfetext", "So wird gespielt" in text.getText(0, -1), True)
+    finally:
+        program.close()
+    return failures
+
+
+if __name__ == "__main__":
+    run(check_windows)
