@@ -349,8 +349,7 @@ class CheckAssets : public QObject {
             {"batkiller", {640, 480}}, {"coins", {600, 450}},      {"coin_back", {60, 60}},
             {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}},   {"ridozazovi", {600, 450}},
             {"blobs", {1800, 120}},    {"gesang", {600, 450}},     {"head0", {100, 167}},
-            {"head1", {100, 167}},     {"muelli", {550, 412}},
-            {"infoscape", {480, 360}}};
+            {"head1", {100, 167}},     {"muelli", {550, 412}},     {"infoscape", {480, 360}}};
         for (auto [name, size] : game)
             QTest::newRow(name) << "Zwiebeltanz.rcc" << QString("pics/%1.png").arg(name) << size;
         for (int i = 1; i <= 9; ++i)
