@@ -11,9 +11,9 @@
 #include "persist/HighscorePrompts.h"
 #include "support/AccessTree.h"
 #include "support/BoardRig.h"
+#include "support/Fakes.h"
 #include "support/ScriptedBoard.h"
 #include "support/ScriptedPrompts.h"
-#include "support/WindowParts.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -8,8 +8,8 @@
 #include "media/Programminfo.h"
 #include "persist/Anforderungen.h"
 #include "persist/Prefs.h"
+#include "support/Fakes.h"
 #include "support/TestFiles.h"
-#include "support/WindowParts.h"
 
 #include <QTemporaryDir>
 

@@ -11,8 +11,8 @@
 #include "persist/StartSettings.h"
 #include "support/AccessTree.h"
 #include "support/BoardRig.h"
+#include "support/Fakes.h"
 #include "support/TestFiles.h"
-#include "support/WindowParts.h"
 
 #include <QAccessibleValueInterface>
 #include <QDirIterator>

@@ -3,8 +3,8 @@
 // The real board window on fakes, and a way to act on the modal windows it opens.
 
 #include "core/zwmain.h"
+#include "support/Fakes.h"
 #include "support/ScriptedBoard.h"
-#include "support/WindowParts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -7,6 +7,7 @@
 #include "core/Media.h"
 #include "core/Random.h"
 #include "core/Services.h"
+#include "core/WindowSounds.h"
 #include "games/GameTimer.h"
 
 #include <QSet>
@@ -94,6 +95,8 @@ struct WindowParts {
     VirtualClock clock{&transcript};
     FakeShelf shelf{transcript};
     Services services{state, options, random, clock, shelf};
+    QStringList reported;  // what report was handed
+    LibraryReport report = [this](const QString& text) { reported << text; };
 };
 
 }  // namespace zw::test
