@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "CountLabel.h"
 #include "FrameAnimation.h"
 #include "LedCounter.h"
 #include "PictureBox.h"
@@ -18,6 +19,8 @@ QString nameOf(const QWidget* w) {
 // A counter reads as static text whose value is its number. Screen readers on the desktop see
 // only what Qt's bridge passes on, and the bridge passes a number on through the value
 // interface and the digits through the text interface, never through the plain Value text.
+// Counter is an LED counter or a count shown as a label.
+template <class Counter>
 class AccessibleCounter : public QAccessibleWidget,
                           public QAccessibleValueInterface,
                           public QAccessibleTextInterface {
@@ -72,7 +75,7 @@ class AccessibleCounter : public QAccessibleWidget,
     }
 
   private:
-    const LedCounter* counter() const { return static_cast<const LedCounter*>(widget()); }
+    const Counter* counter() const { return static_cast<const Counter*>(widget()); }
     QString shown() const { return counter()->text(); }
 };
 
@@ -106,7 +109,10 @@ class AccessibleGraphic : public QAccessibleWidget {
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    if (className == QLatin1String("zw::LedCounter")) return new AccessibleCounter(widget);
+    if (className == QLatin1String("zw::LedCounter"))
+        return new AccessibleCounter<LedCounter>(widget);
+    if (className == QLatin1String("zw::CountLabel"))
+        return new AccessibleCounter<CountLabel>(widget);
     if (className == QLatin1String("zw::FrameAnimation"))
         return new AccessiblePictureButton(widget);
     if (className == QLatin1String("zw::PictureBox")) {

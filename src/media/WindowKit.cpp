@@ -148,8 +148,14 @@ QString captionText(QString text) {
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                   const FontSpec& font, const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(captionText(text), parent);
-    label->setTextFormat(Qt::PlainText);  // player names are never markup
     label->setObjectName(name);
+    placeLabel(label, rect, font, colour, alignment);
+    return label;
+}
+
+void placeLabel(QLabel* label, const QRect& rect, const FontSpec& font, const QColor& colour,
+                Qt::Alignment alignment) {
+    label->setTextFormat(Qt::PlainText);  // player names are never markup
     label->setGeometry(rect);
     label->setFont(gameFont(font));
     label->setAlignment(alignment);
@@ -157,7 +163,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    return label;
 }
 
 QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,

@@ -57,6 +57,9 @@ QPixmap libraryPicture(const QByteArray& png, QSize logicalSize);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                   const FontSpec& font, const QColor& colour,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// The same for a label made elsewhere, such as one of the game's own label kinds.
+void placeLabel(QLabel* label, const QRect& rect, const FontSpec& font, const QColor& colour,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 // Captions use "\r\n" as their line break; labels want "\n".
 QString captionText(QString text);
 
