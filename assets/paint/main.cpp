@@ -53,6 +53,12 @@ std::vector<Picture> gamePictures() {
         {"pics/head0", {100, 167}, [] { return paintHead(false); }},
         {"pics/head1", {100, 167}, [] { return paintHead(true); }},
         {"pics/muelli", {550, 412}, paintMuelli},
+        {"pics/rudizez", {640, 510}, paintRudizez},
+        {"pics/match_h", {120, 25}, paintMatchLying},
+        {"pics/match_v", {25, 120}, paintMatchStanding},
+        {"pics/glass", {100, 100}, paintGlass},
+        {"pics/marble", {361, 153}, paintMarble},
+        {"pics/darkwood", {417, 241}, paintDarkWood},
     };
     for (int kind = 1; kind <= 4; ++kind)
         for (int lifted = 0; lifted <= 1; ++lifted)

@@ -44,6 +44,12 @@ QImage paintBin(int kind, bool lifted);  // kind 1..4: blue, brown, yellow, gree
 // The rubbish of Rozid: "ap1".."rm10".
 QStringList rubbishNames();
 QImage paintRubbish(const QString& name);
+QImage paintRudizez();
+QImage paintMatchLying();
+QImage paintMatchStanding();
+QImage paintGlass();
+QImage paintMarble();
+QImage paintDarkWood();
 
 // The program's icon at the sizes of the icon theme, and its scalable version.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

@@ -30,4 +30,5 @@ set(ZW_VOICE_SOX
 # every line before it is spoken; the tables keep the proper spelling.
 set(ZW_VOICE_RESPELL
     "Coins=Keuns"
-    "Pokerface=Pohkerfehs")
+    "Pokerface=Pohkerfehs"
+    "Prost=Prohst")

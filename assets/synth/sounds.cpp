@@ -504,6 +504,22 @@ Buffer lidCloses() {
     return out;
 }
 
+Buffer matchTaken() {
+    Rng rng(210);
+    // The match scrapes off its neighbours and is tapped down on the table.
+    Buffer scrape = noiseBurst(rng, 0.16, 14, 0.6f);
+    bandPass(
+        scrape, [](double t) { return 2600.0 - 5000.0 * t; }, 3.0);
+    fadeIn(scrape, 0.02);
+    fadeOut(scrape, 0.04);
+    Buffer out;
+    mixInto(out, scrape, 0);
+    mixInto(out, fmTone(620, 0.12, 2.7, 1.8, 55, 0.7f), 0.15);
+    mixInto(out, noiseBurst(rng, 0.01, 400, 0.4f), 0.15);
+    normalize(out, 0.85f);
+    return out;
+}
+
 Buffer wrongBin() {
     // The quiz-show buzzer, two notes falling: wrong bin. Short enough to end in the freeze.
     Voice v;
@@ -656,7 +672,8 @@ const std::map<std::string, Sounds>& libraries() {
           {"M_da", rubbishPlop},
           {"M_Auf", lidOpens},
           {"M_zu", lidCloses},
-          {"M_Falsch", wrongBin}}},
+          {"M_Falsch", wrongBin},
+          {"S_Weg", matchTaken}}},
         // Olga's tones; her spoken greeting joins them from the speech table.
         {"olga05",
          {{"waah1", waah1},

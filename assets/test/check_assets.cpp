@@ -155,12 +155,13 @@ class CheckAssets : public QObject {
     }
 
     static QMap<QString, QStringList> expectedLibraries() {
-        QStringList pics = {"board.png",     "bottle.png",     "slotframe.png",  "planks.png",
-                            "dropout.png",   "trophy.png",     "merketauf.png",  "gewonnen.png",
-                            "verloren.png",  "highscore.png",  "card_blank.png", "bat.png",
-                            "batkiller.png", "coins.png",      "coin_back.png",  "dice_bg.png",
-                            "dice_roll.png", "ridozazovi.png", "blobs.png",      "gesang.png",
-                            "head0.png",     "head1.png",      "muelli.png"};
+        QStringList pics = {
+            "board.png",      "bottle.png",    "slotframe.png",  "planks.png",   "dropout.png",
+            "trophy.png",     "merketauf.png", "gewonnen.png",   "verloren.png", "highscore.png",
+            "card_blank.png", "bat.png",       "batkiller.png",  "coins.png",    "coin_back.png",
+            "dice_bg.png",    "dice_roll.png", "ridozazovi.png", "blobs.png",    "gesang.png",
+            "head0.png",      "head1.png",     "muelli.png",     "rudizez.png",  "match_h.png",
+            "match_v.png",    "glass.png",     "marble.png",     "darkwood.png"};
         for (int kind = 1; kind <= 4; ++kind)
             for (int lid = 0; lid <= 1; ++lid) pics << QString("bin%1_%2.png").arg(kind).arg(lid);
         pics << "infoscape.png";
@@ -181,7 +182,7 @@ class CheckAssets : public QObject {
             {"SFX.DLL",
              {"Repay", "Bat_Hallo", "Bat_Hit", "Bat_Verpennt", "C_move", "C_21", "C_Zuviel",
               "FW_Wuerfeln", "FW_Sechs", "FW_Eins", "D_Blubbern", "M_da", "M_Auf", "M_zu",
-              "M_Falsch"}},
+              "M_Falsch", "S_Weg"}},
             {"MMRES001.DLL", {"Intro"}},
             {"MMRES002.DLL", {"Score"}},
             {"MMRES003.DLL", {"Sieg", "Ausscheiden"}},
@@ -189,6 +190,7 @@ class CheckAssets : public QObject {
             {"OLGA07.DLL", numbered("Hallo", 10)},
             {"OLGA05.DLL", QStringList{"Hallo"} << numbered("waah", 5)},
             {"Abfall.dll", rubbish()},
+            {"OLGA02.DLL", numbered("Austrinke", 30)},
             {"OLGA06.DLL", numbered("Gewonnen", 20) << "Dochnicht"},
             {"OLGA15.DLL", numbered("Verloren", 20)},
             {"Olga01.dll", numbered("Aussetzen", 10)},
@@ -318,7 +320,7 @@ class CheckAssets : public QObject {
         QTest::newRow("M_Falsch") << "SFX.DLL"
                                   << "M_Falsch" << 0.2 << 0.625;
         // A spoken introduction keeps to fifteen seconds.
-        for (const char* n : {"Gesang", "Muelli"})
+        for (const char* n : {"Gesang", "Muelli", "Rudizez"})
             QTest::newRow(n) << "Narrations.DLL" << n << 8.0 << 15.0;
         // The credits change every 3.5 s; the music carries the five slides and the empty end.
         QTest::newRow("Intro") << "MMRES001.DLL"
@@ -440,6 +442,9 @@ class CheckAssets : public QObject {
         QTest::newRow("batkiller counters") << "batkiller" << QRect(294, 352, 47, 94) << 40.0;
         QTest::newRow("batkiller label") << "batkiller" << QRect(24, 464, 593, 13) << 60.0;
         QTest::newRow("gewonnen corner") << "gewonnen" << QRect(0, 0, 4, 4) << 10.0;
+        QTest::newRow("rudizez rules") << "rudizez" << QRect(440, 88, 193, 120) << 50.0;
+        QTest::newRow("marble under the yellow lines") << "marble" << QRect(0, 0, 361, 54) << 60.0;
+        QTest::newRow("result wood") << "darkwood" << QRect(0, 0, 417, 241) << 50.0;
         for (int n = 0; n < 4; ++n) {
             int dy = 80 * n;
             // Slot frame: name label plus points counter, and the clothing counter.
@@ -643,8 +648,20 @@ class CheckAssets : public QObject {
         }
     }
 
+    // A match lies on its side with its red head on the right, or stands with it on top.
+    void matchHeadsAreRed() {
+        auto red = [](QRgb c) { return qAlpha(c) > 200 && qRed(c) > 2 * qGreen(c) + 40; };
+        const QImage lying = pic("match_h"), standing = pic("match_v");
+        QVERIFY(red(lying.pixel(110, 12)));
+        QVERIFY(!red(lying.pixel(20, 12)) && qAlpha(lying.pixel(20, 12)) > 200);
+        QVERIFY(red(standing.pixel(12, 9)));
+        QVERIFY(!red(standing.pixel(12, 100)) && qAlpha(standing.pixel(12, 100)) > 200);
+        for (const QImage& match : {lying, standing}) QCOMPARE(alphaAt(match, {0, 0}), 0);
+    }
+
     void smallPicturesHaveTransparentCorners() {
-        QStringList names = {"bat", "coin_back", "die1", "head0", "head1", "bin1_0", "bin4_1"};
+        QStringList names = {"bat",   "coin_back", "die1",   "head0",
+                             "head1", "bin1_0",    "bin4_1", "glass"};
         for (int i = 1; i <= 9; ++i) names << QString("coin%1").arg(i);
         QList<QImage> images;
         for (const QString& n : names) images << pic(n);
