@@ -14,7 +14,10 @@
 #include "games/FieseWuerfel.h"
 #include "games/Gesang.h"
 #include "games/Muelli.h"
+#include "games/Resultat.h"
 #include "games/Ridozazovi.h"
+#include "games/Rudizez.h"
+#include "games/Select.h"
 
 namespace zw {
 
@@ -27,7 +30,7 @@ WindowFactory fieldWindow(int field) {
         makeFieseWuerfel,  // 4 Dezov Oziroz
         makeGesang,        // 5 Olga's Gesangsstunde
         makeMuelli,        // 6 Rozid
-        nullptr,           // 7 Rudizezs Corner
+        makeRudizez,       // 7 Rudizezs Corner
         makeEreignisse,    // 8 event card
     };
     return field >= 1 && field <= 8 ? kFields[field - 1] : nullptr;
@@ -51,9 +54,9 @@ WindowFactory boardWindow(BoardWindow window) {
         case BoardWindow::Winner:
             return make<TForm21>;
         case BoardWindow::Partner:
-            return nullptr;
+            return make<TForm22>;
         case BoardWindow::Result:
-            return nullptr;
+            return make<TForm23>;
         case BoardWindow::Highscore:
             return make<TForm18>;
         case BoardWindow::NewGame:

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Services.h"
+#include "media/WindowKit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zw {
+
+// "Endergebnis": both players of Rudizez's Corner with their verdicts, after the duel of a
+// regular game. It changes nothing; "OK" closes it.
+class TForm23 : public GameDialog {
+    Q_OBJECT
+  public:
+    TForm23(Services& services, QWidget* parent);
+
+    // The verdict for an outcome of the duel.
+    static QString verdict(int outcome);
+
+    QLabel* ls1 = nullptr;
+    QLabel* le1 = nullptr;
+    QLabel* ls2 = nullptr;
+    QLabel* le2 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+}  // namespace zw

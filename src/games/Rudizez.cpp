@@ -1,0 +1,158 @@
+#include "Rudizez.h"
+
+#include <QEvent>
+
+namespace zw {
+
+namespace {
+constexpr int kMatchColumnX[4] = {32, 160, 288, 416};  // horizontal matches; vertical ones 16 left
+constexpr int kHorizontalY[4] = {80, 208, 344, 480};
+constexpr int kVerticalY[3] = {96, 232, 368};
+constexpr int kGlassY[3] = {106, 242, 378};
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+void setColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+}  // namespace
+
+TForm2::TForm2(Services& services, QWidget* parent)
+    : MiniGameDialog(services, parent, QStringLiteral("Rudizez's Corner"), QSize(640, 510)),
+      state_(services.state),
+      rules_(services.options, services.random, services.shelf, sounds(),
+             [this](const QString& text) { Boxes::message(this, text); }) {
+    setObjectName(QStringLiteral("TForm2"));
+    setBackground(gamePicture(QStringLiteral("rudizez.png")));
+
+    const QPixmap glass = gamePicture(QStringLiteral("glass.png"));
+    for (int k = 1; k <= RudizezRules::kGlasses; ++k) {
+        const int row = (k - 1) / 3, column = (k - 1) % 3;
+        auto* box = new PictureBox(QStringLiteral("g%1").arg(k),
+                                   QRect(kMatchColumnX[column] + 10, kGlassY[row], 100, 100), this);
+        box->setPixmap(glass);
+        box->setAccessibleName(QStringLiteral("Glas %1").arg(k));
+        g[std::size_t(k - 1)] = box;
+    }
+    auto makeMatch = [this](int tag, const QRect& place, const QPixmap& picture) {
+        const QString name = (tag / 100 == 1 ? QStringLiteral("h") : QStringLiteral("v")) +
+                             QString::number(tag % 100);
+        auto* match = new PictureBox(name, place, this);
+        match->setTag(tag);
+        match->setPixmap(picture);
+        match->makeClickable(QStringLiteral("Streichholz ") + name);
+        connect(match, &PictureBox::clicked, this, [this, tag] { h11Click(tag); });
+        return match;
+    };
+    const QPixmap lying = gamePicture(QStringLiteral("match_h.png"));
+    const QPixmap standing = gamePicture(QStringLiteral("match_v.png"));
+    for (int row = 1; row <= RudizezRules::kRows + 1; ++row)
+        for (int column = 1; column <= RudizezRules::kColumns; ++column)
+            h[std::size_t(row - 1)][std::size_t(column - 1)] =
+                makeMatch(100 + 10 * row + column,
+                          QRect(kMatchColumnX[column - 1], kHorizontalY[row - 1], 120, 25), lying);
+    for (int row = 1; row <= RudizezRules::kRows; ++row)
+        for (int column = 1; column <= RudizezRules::kColumns + 1; ++column)
+            v[std::size_t(row - 1)][std::size_t(column - 1)] = makeMatch(
+                200 + 10 * row + column,
+                QRect(kMatchColumnX[column - 1] - 16, kVerticalY[row - 1], 25, 120), standing);
+
+    const FontSpec small{.pixels = 11, .family = QStringLiteral("MS Sans Serif")};
+    FontSpec smallBold = small;
+    smallBold.bold = true;
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("So geht's:"), QRect(440, 88, 193, 13),
+              smallBold, Qt::white);
+    fitWidth(makeLabel(this, QStringLiteral("Label5"),
+                       QStringLiteral("Tragen Sie abwechselnd die Streichhöl-\r\nzer ab, indem Sie "
+                                      "diese anklicken.\r\nDerjenige, der das letzte Streichholz "
+                                      "ent-\r\nfernt, das ein Glas umschließt, muß einen\r\nheben."
+                                      "\r\nVerloren hat derjenige, der am Ende der \r\nSpielrunde "
+                                      "die meisten Breitmänner intus\r\nhat."),
+                       QRect(440, 104, 193, 104), small, Qt::white),
+             196);  // within the dark plaque, which ends at the window's right edge
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(444, 270, 193, 228);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    makeScorePanel(1, 2, lpn1, lp1)->setObjectName(QStringLiteral("Panel2"));
+    makeScorePanel(2, 114, lpn2, lp2)->setObjectName(QStringLiteral("Panel3"));
+    // The names belong to the first activation; they are there from the start as well, so a
+    // window manager that never activates the window cannot leave "Spieler1" on the panels.
+    FormActivate();
+    showState();
+}
+
+QFrame* TForm2::makeScorePanel(int player, int top, QLabel*& name, CountLabel*& count) {
+    auto* panel = new QFrame(Panel1);
+    panel->setGeometry(2, top, 189, 112);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    QPalette black = panel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(black);
+    // The glass picture is 100x100, centred in the 100x108 space on the panel's left.
+    auto* glass =
+        new PictureBox(QStringLiteral("Image%1").arg(34 + player), QRect(2, 6, 100, 100), panel);
+    glass->setPixmap(gamePicture(QStringLiteral("glass.png")));
+    name = makeLabel(
+        panel, QStringLiteral("lpn%1").arg(player), QStringLiteral("Spieler%1").arg(player),
+        QRect(88, 8, 99, 14),
+        {.pixels = 11, .bold = true, .underline = true, .family = QStringLiteral("MS Sans Serif")},
+        player == 1 ? kLime : kRed);
+    count = new CountLabel(QStringLiteral("lp%1").arg(player), RudizezRules::kGlasses, panel);
+    placeLabel(count, QRect(136, 24, 51, 84), {.pixels = 72}, kLime);
+    return panel;
+}
+
+PictureBox* TForm2::matchByTag(int tag) const {
+    if (!RudizezRules::validTag(tag)) return nullptr;
+    const std::size_t row = std::size_t(tag / 10 % 10 - 1), column = std::size_t(tag % 10 - 1);
+    return tag / 100 == 1 ? h[row][column] : v[row][column];
+}
+
+bool TForm2::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return MiniGameDialog::event(event);
+}
+
+void TForm2::FormActivate() {
+    const QString first = state_.PlayerNames[state_.CurrentPlayer];
+    const QString second = state_.PlayerNames[state_.PartnerSlot];
+    lpn1->setText(first);
+    lpn2->setText(second);
+    lp1->setAccessibleName(QStringLiteral("Gläser von %1").arg(first));
+    lp2->setAccessibleName(QStringLiteral("Gläser von %1").arg(second));
+}
+
+void TForm2::h11Click(int tag) {
+    rules_.h11Click(tag);
+    showState();
+}
+
+void TForm2::showState() {
+    for (const auto& row : h)
+        for (PictureBox* match : row) match->setVisible(rules_.hasMatch(match->tag()));
+    for (const auto& row : v)
+        for (PictureBox* match : row) match->setVisible(rules_.hasMatch(match->tag()));
+    for (int k = 1; k <= RudizezRules::kGlasses; ++k)
+        g[std::size_t(k - 1)]->setVisible(rules_.hasGlass(k));
+    lp1->setValue(rules_.glassesOf(1));
+    lp2->setValue(rules_.glassesOf(2));
+    const bool first = rules_.playerToMove() == 1;
+    setColour(lpn1, first ? kLime : kRed);
+    setColour(lpn2, first ? kRed : kLime);
+    if (!rules_.ended()) return;
+    state_.PartnerResult = rules_.partnerOutcome();
+    closeWith(rules_.outcome());
+}
+
+std::unique_ptr<QDialog> makeRudizez(Services& services, QWidget* parent) {
+    return std::make_unique<TForm2>(services, parent);
+}
+
+}  // namespace zw
