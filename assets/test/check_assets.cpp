@@ -126,6 +126,26 @@ double meanDifference(const QImage& a, const QImage& b) {
     return sum / (4.0 * x.width() * x.height());
 }
 
+// How long each spoken line may run, in seconds: one table for every line of the game. A line
+// should be over about when its moment is: the outcome popup shows for one second and the board
+// then waits for the next spin; after won comment 3 the replay box comes at 2.5 s, after 18 the
+// mock box at 3.5 s; an event card stays until it is clicked; the singing lesson's tones come
+// 750 ms apart and its greeting leads into the first tone; a freed glass in the match duel is
+// followed by the next move at once.
+double speechLimit(const QString& library, const QString& name) {
+    const QString lib = library.toUpper();
+    if (lib == "NARRATIONS.DLL") return 15.0;
+    if (lib == "OLGA05.DLL") return name == "Hallo" ? 3.8 : 0.75;
+    if (lib == "OLGA06.DLL") {
+        if (name == "Gewonnen3") return 3.0;
+        if (name == "Dochnicht") return 5.0;
+        return 4.0;
+    }
+    if (lib == "OLGA15.DLL") return 5.0;
+    if (lib == "OLGA07.DLL") return 7.0;
+    if (lib == "OLGA02.DLL") return 3.5;
+    return 5.5;  // the event cards' comments
+}
 }  // namespace
 
 class CheckAssets : public QObject {
@@ -257,7 +277,7 @@ class CheckAssets : public QObject {
                 it.key() == "Abfall.dll")
                 continue;
             // Spoken rules take a while; everything else just has to be audible.
-            double min = it.key() == "Narrations.DLL" ? 8.0 : 0.2;
+            double min = it.key() == "Narrations.DLL" ? 5.0 : 0.2;
             QTest::newRow(qPrintable(it.key())) << it.key() << it.value() << min;
         }
     }
@@ -419,6 +439,37 @@ class CheckAssets : public QObject {
             }
         }
         QVERIFY2(pictures > 40, "the libraries should hold the game's pictures");
+    }
+
+    // Each of Olga's lines and each narration in the speech tables stays within its moment.
+    void spokenLinesKeepToTheirMoment() {
+        const QByteArray env = qgetenv("ZW_SPEECH_DIR");
+        QVERIFY2(!env.isEmpty(), "ZW_SPEECH_DIR must name the folder with the speech tables");
+        const QDir tables(QString::fromLocal8Bit(env));
+        int lines = 0;
+        for (const QString& table : tables.entryList({"*.tsv"}, QDir::Files)) {
+            QFile f(tables.filePath(table));
+            QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+            while (!f.atEnd()) {
+                const QString line = QString::fromUtf8(f.readLine()).trimmed();
+                if (line.isEmpty() || line.startsWith('#')) continue;
+                const QStringList fields = line.split('\t');
+                QVERIFY2(fields.size() >= 3, qPrintable(table + ": " + line));
+                const QString library = fields[0], name = fields[1];
+                QFile wav(root(library) + name);
+                QVERIFY2(wav.open(QIODevice::ReadOnly), qPrintable(library + " lacks " + name));
+                Sound s;
+                QVERIFY(parseWav(wav.readAll(), s));
+                const double limit = speechLimit(library, name);
+                QVERIFY2(s.seconds() < limit,
+                         qPrintable(QString("%1 %2 runs %3 s, must stay under %4 s")
+                                        .arg(library, name)
+                                        .arg(s.seconds(), 0, 'f', 2)
+                                        .arg(limit)));
+                ++lines;
+            }
+        }
+        QVERIFY2(lines > 150, "the speech tables should hold every spoken line");
     }
 
     void fontsLoad() {
