@@ -140,10 +140,16 @@ QImage paintEventCard(int number) {
     if (amount.isEmpty()) {
         drawEmoji(p, QString::fromUtf8(ev.emoji), QRectF(85, 72, 80, 72));
     } else {
-        drawEmoji(p, QString::fromUtf8(ev.emoji), QRectF(38, 78, 62, 60));
+        // Pictogram and amount are centred as one group and keep clear of the board's bevel,
+        // which the amount's outline and shadow would otherwise touch at "−200".
+        const qreal room = kBoard.width() - 2 * 16, icon = 54, gap = 8;
         QFont f = font(kSans, 50, true);
-        f.setPixelSize(int(fitSize(amount, f, 106, 50)));
-        QPainterPath big = centredText(amount, f, QRectF(104, 76, 110, 64));
+        f.setPixelSize(int(fitSize(amount, f, room - icon - gap, 50)));
+        QPainterPath big = centredText(amount, f, QRectF(0, 76, room, 64));
+        const qreal group = icon + gap + big.boundingRect().width();
+        const qreal left = kBoard.center().x() - group / 2;
+        drawEmoji(p, QString::fromUtf8(ev.emoji), QRectF(left, 81, icon, icon));
+        big.translate(left + icon + gap - big.boundingRect().left(), 0);
         QRectF bigInk = big.boundingRect();
         QLinearGradient g(bigInk.topLeft(), bigInk.bottomLeft());
         g.setColorAt(0, ev.good ? QColor(0xb0, 0xff, 0x80) : QColor(0xff, 0x90, 0x80));
