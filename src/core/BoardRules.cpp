@@ -465,6 +465,10 @@ void BoardRules::Spielabbrechen1Click() {
 
 void BoardRules::kzk1Click() {
     if (!g_.GameRunning) return;
+    // The offer belongs to the turn before its spin: within the round the item may still be
+    // enabled from the last change of turn, and in the victory's settling it would charge 500
+    // for an item that the settling itself gives back at 100.
+    if (!MayChangeGame()) return;
     const int current = g_.CurrentPlayer;
     if (g_.Clothes[current] >= 6) {
         screen_.error(QStringLiteral(

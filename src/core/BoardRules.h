@@ -54,8 +54,9 @@ class BoardRules {
     // the old round.
     bool RoundRunning() const { return g_.Spinning; }
     // The one gate of every command that replaces or ends the game (new game, abort, restoring
-    // a saved game, practice, the requirements): during a round it beeps, says why and answers
-    // false, and the command must change nothing; otherwise it answers true.
+    // a saved game, practice, the requirements) or buys clothing back: during a round it beeps,
+    // says why and answers false, and the command must change nothing; otherwise it answers
+    // true.
     bool MayChangeGame();
 
     // Menu commands of the board.

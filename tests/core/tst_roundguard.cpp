@@ -1,5 +1,6 @@
-// Commands that replace or end the game wait for the end of the round: at every kind of wait
-// inside a round they beep, say why and change nothing, and the round ends as it would have.
+// Commands that replace or end the game, and buying clothing back, wait for the end of the
+// round: at every kind of wait inside a round they beep, say why and change nothing, and the
+// round ends as it would have.
 
 #include "support/ScriptedBoard.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 enum class Wait { Spin, BottleSteps, BeforeIntro, MiniGame, BeforeOlgasBox, VictorySteps };
 
-// Every command of the board that replaces or ends the game, as the menu calls it.
+// Every command of the board that replaces or ends the game, and the buy-back, as the menu
+// calls them.
 const QList<QPair<QString, std::function<void(BoardRules&)>>>& gameCommands() {
     static const QList<QPair<QString, std::function<void(BoardRules&)>>> commands = [] {
         QList<QPair<QString, std::function<void(BoardRules&)>>> list{
@@ -21,6 +23,7 @@ const QList<QPair<QString, std::function<void(BoardRules&)>>>& gameCommands() {
             {"Spielstand wiederherstellen",
              [](BoardRules& r) { r.Spielstandwiederherstellen1Click(); }},
             {"Anforderungen", [](BoardRules& r) { r.Anforderungen1Click(); }},
+            {"Klamotten zurückkaufen", [](BoardRules& r) { r.kzk1Click(); }},
         };
         for (int field = 1; field <= 7; ++field)
             list.append({QStringLiteral("Üben %1").arg(field),
@@ -60,7 +63,8 @@ void RoundGuardTest::commandsWaitForTheRound() {
     rig.options.ShortIntros = wait == Wait::BeforeIntro;
     rig.options.OlgaComments = wait == Wait::BeforeOlgasBox;
     const bool victory = wait == Wait::VictorySteps;
-    if (victory) rig.state.Clothes[1] = 1;  // Anna loses her last item, Carl wins
+    // Anna loses her last item and Carl wins; otherwise she has one to buy back.
+    rig.state.Clothes[1] = victory ? 1 : 5;
     rig.onField(4, victory ? kGameLost : 120);
     if (wait == Wait::BeforeOlgasBox)
         rig.screen.windows[int(BoardWindow::Outcome)] = [&] { rig.state.WinCommentNo = 18; };
@@ -135,6 +139,7 @@ void RoundGuardTest::commandsWaitForTheRound() {
     } else {
         QVERIFY(rig.state.GameRunning);
         QCOMPARE(rig.state.Points[1], 370);
+        QCOMPARE(rig.state.Clothes[1], 5);
         QCOMPARE(rig.state.CurrentPlayer, 3);
         QCOMPARE(rig.screen.colours[2], NameColour::Lime);
     }
