@@ -4,9 +4,15 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <zstd.h>
 
+#include <cerrno>
 #include <exception>
 
 namespace zw {
@@ -37,10 +43,76 @@ qint64 declaredSize(const char* data, qsizetype size, bool zstd) {
 }
 }  // namespace
 
+namespace {
+// Copies up to size bytes of file into memory of the process's own that is then sealed: neither
+// another program nor this one can change, grow or shorten it any more. Qt reads a mounted
+// library's tree without checks of its own, so the bytes it reads must stay the bytes that
+// passed ours, whatever happens to the file. The kernel copies the file without the process
+// touching every page, a fraction of what reading it into an array costs; pages the game never
+// reads are never mapped in. -1 when the system offers no such memory.
+int sealedCopy(int file, qint64 size, bool& failed) {
+    failed = false;
+    const int copy = memfd_create("zw-library", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (copy < 0) return -1;
+    off_t from = 0;
+    while (from < size) {
+        const ssize_t n = sendfile(copy, file, &from, std::size_t(size - from));
+        if (n > 0) continue;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            // A file system that cannot hand its bytes to the kernel's copy is read instead; a
+            // read error halfway is an unreadable file.
+            failed = from > 0;
+            close(copy);
+            return -1;
+        }
+        break;  // the file got shorter meanwhile: the copy holds what there was
+    }
+    if (fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        close(copy);
+        return -1;
+    }
+    return copy;
+}
+}  // namespace
+
+ResourceLibrary::Mapping::~Mapping() {
+    if (at) munmap(at, std::size_t(size));
+}
+
 std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) return nullptr;
-    return fromBytes(file.read(kMaxFileSize));
+    bool failed = false;
+    const int copy = sealedCopy(file.handle(), file.size(), failed);
+    if (failed) return nullptr;
+    if (copy < 0) return fromBytes(file.read(kMaxFileSize));
+    struct stat copied {};
+    auto mapping = std::make_unique<Mapping>();
+    if (fstat(copy, &copied) == 0 && copied.st_size > 0) {
+        void* at = mmap(nullptr, std::size_t(copied.st_size), PROT_READ, MAP_SHARED, copy, 0);
+        if (at != MAP_FAILED) {
+            mapping->at = at;
+            mapping->size = qsizetype(copied.st_size);
+        }
+    }
+    close(copy);
+    if (!mapping->at) return nullptr;  // empty, or no memory for it
+    return fromMapping(std::move(mapping));
+}
+
+std::unique_ptr<ResourceLibrary> ResourceLibrary::fromMapping(std::unique_ptr<Mapping> mapping) {
+    try {
+        std::unique_ptr<ResourceLibrary> library(new ResourceLibrary);
+        // A view: the mapping stays with the library, and everything handed out is a copy.
+        library->bytes_ =
+            QByteArray::fromRawData(static_cast<const char*>(mapping->at), mapping->size);
+        library->mapping_ = std::move(mapping);
+        if (!library->parse()) return nullptr;
+        return library;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 std::unique_ptr<ResourceLibrary> ResourceLibrary::fromBytes(const QByteArray& bytes) {

@@ -18,7 +18,9 @@ class ResourceLibrary {
     // The largest resource the game unpacks; the largest it ships is far below.
     static constexpr qsizetype kMaxResourceSize = 64 * 1024 * 1024;
 
-    // nullptr when the file is missing, unreadable or not a well-formed resource file.
+    // nullptr when the file is missing, unreadable or not a well-formed resource file. The
+    // library works on a sealed copy of the file that nothing can change: a file replaced,
+    // rewritten or cut short while the game runs leaves what was checked as it was.
     static std::unique_ptr<ResourceLibrary> open(const QString& path);
     static std::unique_ptr<ResourceLibrary> fromBytes(const QByteArray& bytes);
     ~ResourceLibrary();
@@ -42,11 +44,19 @@ class ResourceLibrary {
         qsizetype size = 0;
         Packing packing = Packing::None;
     };
+    // A read-only mapping of memory that only this library refers to.
+    struct Mapping {
+        void* at = nullptr;
+        qsizetype size = 0;
+        ~Mapping();
+    };
     ResourceLibrary() = default;
+    static std::unique_ptr<ResourceLibrary> fromMapping(std::unique_ptr<Mapping> mapping);
     bool parse();
     bool walk(quint32 node, const QString& prefix, int depth);
     bool checkPacked(const Entry& entry) const;
 
+    std::unique_ptr<Mapping> mapping_;  // before bytes_, which may only be a view into it
     QByteArray bytes_;
     QHash<QString, Entry> entries_;
     std::vector<bool> visited_;

@@ -45,6 +45,7 @@ class LibraryTest : public QObject {
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void everyTruncationIsRefusedWithoutCrashing();
+    void anOpenedLibraryKeepsWhatWasCheckedWhenItsFileChanges();
     void shelfOpensBesideTheProgramAndPlays();
     void shelfHandsOutTheSharpTwinOnADenseScreen_data();
     void shelfHandsOutTheSharpTwinOnADenseScreen();
@@ -164,6 +165,40 @@ void LibraryTest::everyTruncationIsRefusedWithoutCrashing() {
         damaged[at] = char(~damaged[at]);
         if (auto library = ResourceLibrary::fromBytes(damaged))
             for (const QString& name : library->names()) library->resource(name);
+    }
+}
+
+void LibraryTest::anOpenedLibraryKeepsWhatWasCheckedWhenItsFileChanges() {
+    // Qt reads a mounted library without checks of its own: a file rewritten or cut short
+    // while the game runs must neither reach it nor crash the game.
+    const QByteArray good = fixture();
+    const QByteArray tone = readFile(QStringLiteral(ZW_SOURCE_FIXTURES "/library/tone.wav"));
+    for (const bool cut : {false, true}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Zwiebeltanz.rcc");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(good);
+        file.close();
+        auto library = ResourceLibrary::open(path);
+        QVERIFY(library);
+        QVERIFY(library->mount(QStringLiteral("/changing")));
+
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (cut) {
+            QVERIFY(file.resize(20));
+        } else {
+            file.write(QByteArray(good.size(), '\xff'));  // in place, over every byte
+        }
+        file.close();
+
+        QCOMPARE(library->resource("tone"), tone);
+        QFile served(QStringLiteral(":/changing/tone"));
+        QVERIFY(served.open(QIODevice::ReadOnly));
+        QCOMPARE(served.readAll(), tone);
+        QFile words(QStringLiteral(":/changing/words"));
+        QVERIFY(words.open(QIODevice::ReadOnly));
+        QCOMPARE(words.readAll(), QByteArray("Zwiebel ").repeated(200));
     }
 }
 
