@@ -38,7 +38,6 @@ int main(int argc, char* argv[]) {
         zw::mountProgramResources(QDir(folders.data).filePath(QStringLiteral("Zwiebeltanz.rcc")));
     if (!resources) return 1;
     zw::registerGameFonts();
-    app.setWindowIcon(zw::gameIcon());
 
     zw::GameState state;
     zw::Options options;

@@ -116,6 +116,9 @@ TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& progr
 
 void TForm1::buildBoard() {
     auto* panel = new BoardPanel(this, [this] {
+        // Neither the icon nor the other faces are part of the first frame. The icon goes to
+        // every window, the information window that opens next included.
+        QGuiApplication::setWindowIcon(gameIcon());
         registerLaterGameFonts();
         framePainted_ = true;
         rules_.FormActivate();

@@ -76,30 +76,6 @@ void registerLaterGameFonts() {
             QFontDatabase::addApplicationFont(font);
 }
 
-QFont gameFont(const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    return font;
-}
-
-QIcon gameIcon() {
-    QIcon icon;
-    // The "@2x" copies are found by Qt beside each size; only the sizes themselves are added.
-    QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("zwiebeltanz-*.png")});
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (!file.contains(u'@')) icon.addFile(file);
-    }
-    return icon;
-}
-
-qreal screenPixelRatio() {
-    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-}
-
 namespace {
 QImage readPng(const QString& path) {
     // Our pictures are PNG. Saying so spares Qt loading every image plugin (and the JPEG
@@ -110,13 +86,50 @@ QImage readPng(const QString& path) {
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
+
+// The name Qt gives a picture's copy at twice the size: "board@2x.png" beside "board.png".
+QString atTwice(const QString& path) {
+    const QFileInfo file(path);
+    return file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
+}
 }  // namespace
+
+QFont gameFont(const FontSpec& spec) {
+    QFont font(spec.family);
+    font.setPixelSize(spec.pixels);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QIcon gameIcon() {
+    // What QIcon::addFile would do with each size, without letting Qt probe every image plugin
+    // (and the JPEG library) for files that are all PNG: the size, and on a dense screen its
+    // "@2x" twin beside it.
+    QIcon icon;
+    const bool dense = screenPixelRatio() > 1;
+    QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("zwiebeltanz-*.png")});
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.contains(u'@')) continue;
+        icon.addPixmap(QPixmap::fromImage(readPng(file)));
+        if (!dense) continue;
+        if (QImage sharp = readPng(atTwice(file)); !sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            icon.addPixmap(QPixmap::fromImage(std::move(sharp)));
+        }
+    }
+    return icon;
+}
+
+qreal screenPixelRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 QImage sharpImage(const QString& path, qreal ratio) {
     if (ratio > 1) {
-        const QFileInfo file(path);
-        QImage sharp = readPng(file.path() + u'/' + file.completeBaseName() +
-                               QStringLiteral("@2x.") + file.suffix());
+        QImage sharp = readPng(atTwice(path));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2);
             return sharp;

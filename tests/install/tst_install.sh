@@ -128,8 +128,14 @@ for _ in $(seq 300); do
 done
 [ -n "$board" ] || fail "the board did not show within 30 seconds: $(cat "$scratch/game.log")"
 
-# What the window manager and the task bar see: the game's icon in its sizes.
-icons=$(DISPLAY=$display xprop -len 2000000 -id "$board" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+# What the window manager and the task bar see: the game's icon in its sizes. It comes right
+# after the board's first frame, so it may follow the window by a moment.
+icons=
+for _ in $(seq 50); do
+    icons=$(DISPLAY=$display xprop -len 2000000 -id "$board" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ') || true
+    [ -n "$icons" ] && break
+    sleep 0.1
+done
 for size in 16 32 48; do
     [[ $icons == *"Icon ($size x $size)"* ]] || fail "the board has no ${size}px icon: $icons"
 done
