@@ -274,6 +274,10 @@ void RudizezTest::gameWindow() {
     QCOMPARE(form->matchByTag(221), form->v[1][0]);
     QCOMPARE(form->matchByTag(221)->tag(), 221);
     QCOMPARE(form->Panel1->geometry(), QRect(444, 270, 193, 228));
+    // The rules stay on their dark plaque, inside the window, whatever font stands in.
+    const QLabel* rules = form->findChild<QLabel*>("Label5");
+    QCOMPARE(rules->pos(), QPoint(440, 104));
+    QVERIFY2(rules->geometry().right() < 637, qPrintable(QString::number(rules->width())));
     QCOMPARE(form->lp1->font().pixelSize(), 72);
     QCOMPARE(form->lp2->pos(), QPoint(136, 24));
     QCOMPARE(form->lpn1->text(), QStringLiteral("Bert"));
