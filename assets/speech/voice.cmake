@@ -31,4 +31,5 @@ set(ZW_VOICE_SOX
 set(ZW_VOICE_RESPELL
     "Coins=Keuns"
     "Pokerface=Pohkerfehs"
-    "Prost=Prohst")
+    "Prost=Prohst"
+    "Nachschub=Naachschub")
