@@ -7,6 +7,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -114,7 +115,11 @@ def run(session_main):
         skip("at-spi2-core is missing")
     if importlib.util.find_spec("pyatspi") is None:
         skip("python3-pyatspi is missing")
-    env = dict(os.environ, ZW_ATSPI_SESSION="1")
-    # A session bus of our own: the accessibility bus it starts sees this program alone.
-    sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, sys.argv[0], program],
-                             env=env))
+    # A session bus of our own: the accessibility bus it starts sees this program alone. The
+    # bus launcher puts its socket in the runtime folder (or the user's cache when there is
+    # none), so a runtime folder of our own keeps tests that run at the same time apart.
+    with tempfile.TemporaryDirectory(prefix="zw-atspi-") as runtime:
+        env = dict(os.environ, ZW_ATSPI_SESSION="1", XDG_RUNTIME_DIR=runtime)
+        code = subprocess.call(["dbus-run-session", "--", sys.executable, sys.argv[0], program],
+                               env=env)
+    sys.exit(code)
