@@ -48,14 +48,16 @@ TForm3::TForm3(Services& services, QWidget* parent)
     smallBold.bold = true;
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("So geht's:"), QRect(499, 80, 97, 13),
               smallBold, Qt::white);
-    fitWidth(makeLabel(
-        this, QStringLiteral("Label5"),
-        QStringLiteral("Halten Sie diese ani-\r\nmierten Gebilde an, \r\nund zwar so, daß al-\r\n"
-                       "le an einer beliebi-\r\ngen identischen Po-\r\nsition stehen blei-\r\n"
-                       "ben.\r\nBehalten Sie dabei \r\ndie Uhr rechts un-\r\nten im Auge, denn "
-                       "\r\nwenn Sie es inner-\r\nhalb der gegebe-\r\nnen Zeit nicht \r\n"
-                       "schaffen, dann \r\nist ein kleiner\r\nStriptease fällig..."),
-        QRect(499, 96, 97, 208), small, Qt::white));
+    fitWidth(
+        makeLabel(this, QStringLiteral("Label5"),
+                  QStringLiteral(
+                      "Halten Sie diese ani-\r\nmierten Gebilde an, \r\nund zwar so, daß al-\r\n"
+                      "le an einer beliebi-\r\ngen identischen Po-\r\nsition stehen blei-\r\n"
+                      "ben.\r\nBehalten Sie dabei \r\ndie Uhr rechts un-\r\nten im Auge, denn "
+                      "\r\nwenn Sie es inner-\r\nhalb der gegebe-\r\nnen Zeit nicht \r\n"
+                      "schaffen, dann \r\nist ein kleiner\r\nStriptease fällig..."),
+                  QRect(499, 96, 97, 208), small, Qt::white),
+        97);  // the dark panel of the wood ends there
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Zeit:"), QRect(504, 392, 60, 13),
               smallBold, Qt::white);
 

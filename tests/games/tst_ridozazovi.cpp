@@ -323,7 +323,11 @@ void RidozazoviTest::window() {
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(form->findChild<QLabel*>("Label6")->pos(), QPoint(499, 80));
     QCOMPARE(form->findChild<QLabel*>("Label1")->text(), QStringLiteral("Zeit:"));
-    QCOMPARE(form->findChild<QLabel*>("Label5")->text().count('\n'), 15);
+    auto* rules = form->findChild<QLabel*>("Label5");
+    QCOMPARE(rules->text().count('\n'), 15);
+    // Every line stays on the dark panel of the wood, within the 97 pixels beside the blobs.
+    QVERIFY(rules->geometry().right() < 499 + 97);
+    QVERIFY(rules->sizeHint().width() <= rules->width());
 
     form->show();
     form->activateWindow();

@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""Reads Ridozazovi's Rache, the singing lesson and Rozid as a screen reader does, over the
+AT-SPI bus: each window by its caption, the blobs, heads and bins as buttons by their German
+names, the piece of rubbish as a graphic named by what it shows, and every counter with its
+value, before and after the games have moved on. A bin is pressed through the bus, as a
+screen reader's user would press it. Exits 77 (skipped) when the accessibility packages are
+missing."""
+
+import time
+
+from atspi_harness import Program, find, program_tree, run, wait_for
+
+CAPTIONS = ("Ridozazovi's Rache", "Olga's Gesangsstunde", "Rozid")
+BUTTONS = {
+    "Ridozazovi's Rache": ["Gebilde %d" % k for k in range(1, 13)],
+    "Olga's Gesangsstunde": ["Kopf %d" % k for k in range(1, 6)],
+    "Rozid": ["Tonne blau", "Tonne braun", "Tonne gelb", "Tonne grün"],
+}
+
+
+def check_games(path):
+    import pyatspi  # connects to the session's accessibility bus
+
+    program = Program(path)
+    failures = []
+
+    def expect(what, got, wanted):
+        if got != wanted:
+            failures.append("%s reads %r, wanted %r" % (what, got, wanted))
+
+    def counter(window, name):
+        node = find(window, name)
+        if node is None:
+            return None
+        return (node.queryValue().currentValue, node.queryText().getText(0, -1))
+
+    def expect_counters(step, wanted, timeout=5):
+        """The counters as the bus reports them; a counter may take a moment to arrive."""
+        deadline = time.monotonic() + timeout
+        while True:
+            tree = program_tree(pyatspi, program.name)
+            got = {name: counter(find(tree, caption), name)
+                   for caption, name in wanted}
+            if all(got[name] == (float(value), str(value))
+                   for (_, name), value in wanted.items()) or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
+        for (caption, name), value in wanted.items():
+            expect("%s: %s in %s" % (step, name, caption), got[name], (float(value), str(value)))
+
+    try:
+        found = wait_for(pyatspi, program.name, list(CAPTIONS) + ["Bananenschale"])
+        for caption in CAPTIONS:
+            expect(caption + " role", found[caption].getRole(), pyatspi.ROLE_DIALOG)
+            for name in BUTTONS[caption]:
+                expect("%s in %s" % (name, caption),
+                       find(found[caption], name, pyatspi.ROLE_PUSH_BUTTON) is not None, True)
+        expect("Bananenschale role", found["Bananenschale"].getRole(), pyatspi.ROLE_IMAGE)
+        expect_counters("start", {(CAPTIONS[0], "Zeit"): 120, (CAPTIONS[1], "Runde"): 1,
+                                  (CAPTIONS[2], "Treffer"): 0, (CAPTIONS[2], "Vergurkt"): 0})
+
+        # The banana peel goes into the brown bin, pressed the way a screen reader presses.
+        brown = find(found["Rozid"], "Tonne braun", pyatspi.ROLE_PUSH_BUTTON)
+        if brown is not None:
+            action = brown.queryAction()
+            names = [action.getName(i).lower() for i in range(action.nActions)]
+            expect("Tonne braun actions", "press" in names, True)
+            if "press" in names:
+                action.doAction(names.index("press"))
+        expect_counters("a right bin", {(CAPTIONS[2], "Treffer"): 1, (CAPTIONS[2], "Vergurkt"): 0})
+
+        program.step()
+        wait_for(pyatspi, program.name, ["Glühbirne"])
+        tree = program_tree(pyatspi, program.name)
+        expect("Bananenschale after the next piece", find(tree, "Bananenschale"), None)
+        expect_counters("after a step", {(CAPTIONS[0], "Zeit"): 119, (CAPTIONS[1], "Runde"): 2,
+                                         (CAPTIONS[2], "Treffer"): 1})
+    finally:
+        program.close()
+    return failures
+
+
+if __name__ == "__main__":
+    run(check_games)
