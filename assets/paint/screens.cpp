@@ -289,8 +289,9 @@ QImage paintDropout() {
     p.fillPath(floor, QColor(0x30, 0x24, 0x40));
     drawCaughtFigure(p);
 
+    // The glow and the outline reach beyond the letters: leave them room inside the window.
     QFont f = font(kSans, 46, true);
-    f.setPixelSize(int(fitSize("AUSGESCHIEDEN!", f, 385, 46)));
+    f.setPixelSize(int(fitSize("AUSGESCHIEDEN!", f, 361, 46)));
     QPainterPath title = centredText("AUSGESCHIEDEN!", f, QRectF(0, 4, 401, 52));
     QRectF ink = title.boundingRect();
     drawGlow(p, title, 8, QColor(0xff, 0x20, 0x10, 110));
