@@ -1,8 +1,9 @@
 // Peak memory of a whole game: the board started as the program starts it, then a game of two
 // players, set up in the new-game dialog, in which the bottle is aimed at field 1, 2, ... 8, 1, ...
 // in turn and every window is closed after it has been shown for a moment, each mini-game as lost,
-// until one player has dropped out and the other has won and been offered the highscore table. So
-// every window of the dispatch table opens at least once, with its pictures and sounds.
+// until one player has dropped out and the other has won and been offered a highscore entry;
+// then the highscore table is opened from the menu. So every window of the dispatch table opens
+// at least once, with its pictures and sounds.
 //
 // Usage: zwbench_memory <game folder>   (under an X server; the folder holds the game's files)
 
@@ -14,6 +15,7 @@
 #include "media/SdlSoundPlayer.h"
 #include "media/WindowKit.h"
 #include "persist/HighscorePrompts.h"
+#include "persist/MyUtils.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +25,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QResource>
 #include <QTimer>
 
 #include <cstdio>
@@ -86,9 +87,13 @@ class Player : public QObject {
             newGame->b1->click();  // "Los geht's"
         } else if (auto* dialog = qobject_cast<zw::GameDialog*>(w)) {
             state_.GameResult = -1;
-            // A partner for Rudizezs Corner: the other of the two players.
-            if (state_.CurrentPlayer == 1 || state_.CurrentPlayer == 2)
-                state_.PartnerSlot = 3 - state_.CurrentPlayer;
+            // A partner for Rudizezs Corner: the other player still in the game, whichever
+            // slots the new-game dialog gave the two.
+            for (int slot = 1; slot <= zw::kSlots; ++slot)
+                if (slot != state_.CurrentPlayer && state_.InGame[slot]) {
+                    state_.PartnerSlot = slot;
+                    break;
+                }
             dialog->finish();
         } else if (auto* other = qobject_cast<QDialog*>(w)) {
             other->accept();
@@ -120,7 +125,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    QResource::registerResource(QDir(folder).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+    // Mounted as the program mounts it, so that its pages count as they do in the game.
+    const auto resources =
+        zw::mountProgramResources(QDir(folder).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+    if (!resources) return 1;
     zw::registerGameFonts();
 
     zw::GameState state;
@@ -145,6 +153,8 @@ int main(int argc, char* argv[]) {
             bottle.aimAt(rounds % 8 + 1);
             board.rules().actStop();
         }
+        // The highscore table is never opened by the game itself: the player opens it.
+        board.Highscoreanzeigen1->trigger();
         clock.pause(500);
         app.quit();
     });
