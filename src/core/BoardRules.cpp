@@ -3,6 +3,7 @@
 #include "WindowSounds.h"
 
 #include "persist/Profile.h"
+#include "persist/SafeFile.h"
 #include "persist/StartSettings.h"
 
 #include <QDir>
@@ -28,6 +29,9 @@ void BoardRules::FormCreate(const QString& programDir) {
     g_.ProgramDir = programDir.endsWith(u'/') ? programDir : programDir + u'/';
     g_.SettingsPath = g_.ProgramDir + QStringLiteral("Settings.ini");
     highscore_.PrepareHighscoreFile();
+    // The preferences write the settings file: a write killed half-way leaves its temporary
+    // file beside it, which nothing else would ever remove.
+    removeStaleTemporaryFiles(g_.SettingsPath);
     g_.Requirements = Requirements{};
 
     const StartSettings settings = readStartSettings(g_.SettingsPath);

@@ -1,34 +1,60 @@
 #include "Windows1252.h"
 
+#include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <array>
 
 namespace zw {
 
+namespace {
+
+// The code page in both directions, taken once from the system's converter. A converter per
+// character made a highscore write open some thousand of them; a table answers at once.
+struct CodePage {
+    std::array<QChar, 256> fromByte;
+    QHash<char16_t, char> toByte;
+
+    CodePage() {
+        QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            // Without the converter, the part that Windows-1252 shares with Latin-1.
+            const QString one =
+                decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString(QChar(b));
+            fromByte[std::size_t(b)] =
+                one.size() == 1 && !decoder.hasError() ? one[0] : QChar::ReplacementCharacter;
+            if (fromByte[std::size_t(b)] != QChar::ReplacementCharacter)
+                toByte.insert(fromByte[std::size_t(b)].unicode(), byte);
+            if (decoder.isValid()) decoder.resetState();
+        }
+    }
+};
+
+const CodePage& codePage() {
+    static const CodePage page;
+    return page;
+}
+
+}  // namespace
+
 QString fromWindows1252(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252");
-    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    const CodePage& page = codePage();
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) text[i] = page.fromByte[quint8(bytes[i])];
+    return text;
 }
 
 QByteArray toWindows1252(const QString& text) {
+    const CodePage& page = codePage();
     QByteArray out;
     out.reserve(text.size());
-    // Encode one character at a time so that every character outside the code page turns
-    // into exactly one "?", also characters outside the basic plane. Each character gets an
-    // encoder of its own: an encoder keeps reporting an error once it has had one, even after
-    // resetState(), which would turn everything after the first stranger into "?".
     for (qsizetype i = 0; i < text.size(); ++i) {
-        // Only a high surrogate followed by a low one is a pair; a lone half stands alone, so
-        // that the character after it survives.
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
-                                                                                             : 1;
-        const QString one = text.mid(i, length);
-        QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
-        QByteArray encoded = encoder.isValid() ? QByteArray(encoder.encode(one)) : one.toLatin1();
-        if (encoder.hasError() || encoded.size() != 1) encoded = "?";
-        out += encoded;
-        i += length - 1;
+        // A pair of surrogates is one character outside the code page: one "?". Only a high
+        // surrogate followed by a low one is a pair; a lone half stands alone, so that the
+        // character after it survives.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        out += page.toByte.value(text[i].unicode(), '?');
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include "support/ScriptedBoard.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,7 +41,15 @@ class RoundDriverTest : public QObject {
 void RoundDriverTest::startValues() {
     Rig rig;
     QTemporaryDir dir;
+    // What a killed write of the preferences left goes; the settings themselves stay.
+    for (const char* name : {"Settings.ini", "Settings.ini.Xy12Z9"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[MM_Settings]\nSFX=0\n");
+    }
     rig.rules.FormCreate(dir.path());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Settings.ini"});
+    QVERIFY(!rig.options.SoundEffects);
     QCOMPARE(rig.state.CurrentPlayer, -1);
     QCOMPARE(rig.state.ProgramDir, dir.path() + "/");
     QCOMPARE(rig.state.SettingsPath, dir.path() + "/Settings.ini");

@@ -5,10 +5,13 @@
 #include "persist/Profile.h"
 #include "persist/SavedGame.h"
 #include "persist/StartSettings.h"
+#include "persist/Windows1252.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +77,7 @@ class FilesTest : public QObject {
     void savedGameNames();
     void unplayableRecords_data();
     void unplayableRecords();
+    void codePageAgreesWithTheConverter();
     void profileIsByteExact();
     void failedWritesKeepTheOldFile_data();
     void failedWritesKeepTheOldFile();
@@ -181,6 +185,36 @@ void FilesTest::unplayableRecords() {
     game.currentPlayer = current;
     for (int i = 0; i < 4; ++i) game.inGame[std::size_t(i)] = inGame[i];
     QCOMPARE(unplayableReason(game).isEmpty(), playable);
+}
+
+// The code page's table against the system's converter, one fresh converter per character:
+// every byte, and every character of the basic plane.
+void FilesTest::codePageAgreesWithTheConverter() {
+    QVERIFY(QStringDecoder("windows-1252").isValid());
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+        const QString expected = decoder.decode(byte);
+        QCOMPARE(fromWindows1252(byte), expected);
+    }
+    QStringList differences;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QString one = QChar(char16_t(u));
+        QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+        QByteArray expected = encoder.encode(one);
+        if (encoder.hasError() || expected.size() != 1) expected = "?";
+        const QByteArray got = toWindows1252(one);
+        if (got != expected)
+            differences << QStringLiteral("U+%1: %2 instead of %3")
+                               .arg(u, 4, 16, QChar(u'0'))
+                               .arg(QString::fromLatin1(got.toHex()),
+                                    QString::fromLatin1(expected.toHex()));
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 20).join(u'\n')));
+    // A whole text is its characters one by one.
+    QCOMPARE(toWindows1252(QStringLiteral("Größe: 5 € – “gut”")),
+             QByteArray("Gr\xF6\xDF"
+                        "e: 5 \x80 \x96 \x93gut\x94"));
 }
 
 void FilesTest::profileIsByteExact() {

@@ -1,7 +1,11 @@
 // Files the game writes are never torn: the shared crash-safe write, its failures, the
 // temporary files a killed write leaves, and every file kind under SIGKILL and a full disk.
 
+#include "persist/IniFile.h"
+#include "persist/Profile.h"
 #include "persist/SafeFile.h"
+#include "persist/SavedGame.h"
+#include "persist/StartSettings.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
@@ -32,7 +36,8 @@ struct FileKind {
     QString fileName;
     std::function<bool(const QString& path, int version)> write;
     std::function<QByteArray(int version)> content;
-    // What the start of the game does with the file before anything else writes it.
+    // What clears the temporary file of a killed write: the start of the game for the files in
+    // its own folder, the next write for saved games and profiles.
     std::function<void(const QString& path)> start = removeStaleTemporaryFiles;
 };
 
@@ -42,6 +47,31 @@ HighscoreTable highscoreVersion(int version) {
         table[std::size_t(k)] = {QStringLiteral("Spieler %1 Fassung %2").arg(k + 1).arg(version),
                                  (5 - k) * 1000 + version};
     return table;
+}
+
+SavedGame savedGameVersion(int version) {
+    SavedGame game;
+    for (int k = 0; k < 4; ++k) {
+        game.names[std::size_t(k)] =
+            QStringLiteral("Spieler %1 Fassung %2").arg(k + 1).arg(version);
+        game.points[std::size_t(k)] = 1000 * k + version;
+        game.clothes[std::size_t(k)] = 6 - k;
+        game.participating[std::size_t(k)] = game.inGame[std::size_t(k)] = true;
+    }
+    game.currentPlayer = 1 + version;
+    return game;
+}
+
+Requirements requirementsVersion(int version) {
+    return {4 + version, 10, 90, 15, 10, 15, 10};
+}
+
+StartSettings settingsVersion(int version) {
+    StartSettings s;
+    s.soundEffects = version == 0;
+    s.preload = true;
+    s.profileFile = QStringLiteral("/home/jürgen/Fassung %1.zwp").arg(version);
+    return s;
 }
 
 const std::vector<FileKind>& fileKinds() {
@@ -54,6 +84,26 @@ const std::vector<FileKind>& fileKinds() {
          [](int version) { return encodeHighscore(highscoreVersion(version)); },
          [](const QString& path) {
              HighscoreFile(QFileInfo(path).path(), prompts).PrepareHighscoreFile();
+         }},
+        {QStringLiteral("Spielstand.zws"),
+         [](const QString& path, int version) {
+             return writeSavedGame(path, savedGameVersion(version), nullptr);
+         },
+         [](int version) { return encodeSavedGame(savedGameVersion(version)); }},
+        {QStringLiteral("Schwer.zwp"),
+         [](const QString& path, int version) {
+             return writeProfile(path, requirementsVersion(version), nullptr);
+         },
+         [](int version) { return encodeRequirements(requirementsVersion(version)); }},
+        // The preferences rewrite the file that is there: both versions have the same lines.
+        {QStringLiteral("Settings.ini"),
+         [](const QString& path, int version) {
+             return writeStartSettings(path, settingsVersion(version), nullptr);
+         },
+         [](int version) {
+             IniFile ini = IniFile::fromBytes({});
+             putStartSettings(ini, settingsVersion(version));
+             return ini.toBytes();
          }},
     };
     return kinds;
