@@ -56,28 +56,44 @@ for t in "${targets[@]}"; do
         inputs+=("$seeds")
     fi
     log=build-fuzz/$t.log
+    : >"$log"
     echo "== $t: up to $runs inputs or $seconds s"
-    set +e
-    ASAN_OPTIONS=detect_leaks=0 \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        nice -n 19 build-fuzz/tests/fuzz/fuzz_"$t" "$corpus" "${inputs[@]}" \
-        -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" -timeout=60 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
-    rc=$?
-    set -e
-    # On a busy machine a run can wait long for a processor: a timeout or a slow input counts
-    # only when it comes back on its own.
-    for f in "$findings"/timeout-* "$findings"/slow-unit-*; do
-        [ -e "$f" ] || continue
-        if build-fuzz/tests/fuzz/fuzz_"$t" -timeout=10 "$f" >/dev/null 2>&1; then
-            mkdir -p build-fuzz/not-reproduced/"$t"
-            mv "$f" build-fuzz/not-reproduced/"$t"/
-            echo "$(basename "$f"): not reproduced, kept in build-fuzz/not-reproduced/$t"
-        fi
+    executed=0 restarts=0 started=$SECONDS rc=0
+    while :; do
+        left_time=$((seconds - (SECONDS - started)))
+        left_runs=$((runs - executed))
+        ((left_time > 0 && left_runs > 0)) || break
+        set +e
+        ASAN_OPTIONS=detect_leaks=0 \
+            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            nice -n 19 build-fuzz/tests/fuzz/fuzz_"$t" "$corpus" "${inputs[@]}" \
+            -runs="$left_runs" -max_total_time="$left_time" -max_len="$max_len" -timeout=60 \
+            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >>"$log" 2>&1
+        rc=$?
+        set -e
+        n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+        executed=$((executed + ${n:-0}))
+        # On a busy machine a run at the lowest priority can wait long for a processor: a
+        # timeout or a slow input counts only when it comes back on its own.
+        not_reproduced=0
+        for f in "$findings"/timeout-* "$findings"/slow-unit-*; do
+            [ -e "$f" ] || continue
+            if build-fuzz/tests/fuzz/fuzz_"$t" -timeout=10 "$f" >/dev/null 2>&1; then
+                mkdir -p build-fuzz/not-reproduced/"$t"
+                mv "$f" build-fuzz/not-reproduced/"$t"/
+                echo "$(basename "$f"): not reproduced, kept in build-fuzz/not-reproduced/$t"
+                not_reproduced=1
+            fi
+        done
+        found=$(find "$findings" -type f | wc -l)
+        # A run stopped only by such a timeout goes on from its corpus for the time left.
+        ((rc != 0 && found == 0 && not_reproduced == 1)) || break
+        restarts=$((restarts + 1))
+        rc=0
     done
-    executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     found=$(find "$findings" -type f | wc -l)
-    line="$t: ${executed:-?} inputs, $(ls "$corpus" | wc -l) in the corpus, $found finding(s), exit $rc"
+    line="$t: $executed inputs in $((SECONDS - started)) s, $(ls "$corpus" | wc -l) in the corpus,"
+    line+=" $found finding(s), $restarts restart(s) after a timeout that did not come back, exit $rc"
     echo "$line"
     summary+=("$line")
     if ((rc != 0 || found > 0)); then
