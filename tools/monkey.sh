@@ -47,6 +47,17 @@ cc -O2 -o "$work/xping" tools/monkey/xping.c -lX11
 cp build-sanitize/bin/zwiebeltanz "$game/"
 find build/bin -maxdepth 1 -type f \( -iname '*.dll' -o -name '*.rcc' \) -exec cp {} "$game/" \;
 
+# The file dialogs reach every folder, and their context menu deletes files. Run by root, the
+# game plays as "nobody", who may write only its own folder, its home and its logs.
+home=$work/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+as_player=()
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+    chown -R nobody:"$(id -gn nobody)" "$game" "$home" "$work/logs"
+    as_player=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+fi
+
 if [ -z "$display" ]; then
     for n in $(seq 45 99); do
         [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=$n; break; }
@@ -74,7 +85,9 @@ start_game() {
     : >"$actions_log"
     ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:log_path=$work/logs/asan-$starts" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$work/logs/ubsan-$starts" \
-        SDL_AUDIODRIVER=dummy "$game/zwiebeltanz" >"$work/logs/start-$starts.out" 2>&1 &
+        SDL_AUDIODRIVER=dummy HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+        XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        "${as_player[@]}" "$game/zwiebeltanz" >"$work/logs/start-$starts.out" 2>&1 &
     pid=$!
 }
 
@@ -129,7 +142,10 @@ act() {
         xdotool mousemove "$x" "$y" type -- "${what#type }" 2>/dev/null || true
     fi
     actions=$((actions + 1))
-    echo "$what" >>"$actions_log"
+    local title
+    title=$(xdotool getwindowname "$top" 2>/dev/null || true)
+    echo "${title:-?}" >>"$work/windows.txt"
+    echo "[${title:-?}] $what" >>"$actions_log"
 }
 
 echo "Monkey: $minutes minutes on display :$display, seed $seed"
@@ -191,5 +207,7 @@ echo "  actions: $actions"
 echo "  crashes: $crashes"
 echo "  sanitizer reports: $reports"
 echo "  hangs: $hangs"
+echo "  actions per window (by its title):"
+sort "$work/windows.txt" 2>/dev/null | uniq -c | sort -rn | sed 's/^/    /'
 [ "$((crashes + hangs))" -eq 0 ] || echo "  findings in $findings"
 [ "$((crashes + hangs))" -eq 0 ]
