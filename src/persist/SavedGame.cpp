@@ -15,6 +15,8 @@ namespace {
 constexpr int kPoints = 1024, kClothes = 1040, kParticipating = 1056, kInGame = 1060,
               kSkipTurn = 1064, kCurrent = 1068, kRequirements = 1072;
 static_assert(kRequirements + kProfileSize == kSavedGameSize);
+constexpr int kFullyDressed = 6;
+constexpr std::int32_t kMaxPoints = 1'000'000'000;
 }  // namespace
 
 SavedGame savedGameOf(const GameState& g) {
@@ -92,6 +94,19 @@ QString unplayableReason(const SavedGame& game) {
         return QStringLiteral(
             "In diesem Spielstand ist kein Spieler am Zug, der noch im Spiel "
             "ist.");
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        // A player drops out when his last item goes, and the victory buys items back one by
+        // one up to six: other counts would keep a game from ending.
+        const int clothes = game.clothes[i];
+        if ((game.inGame[i] && (clothes < 1 || clothes > kFullyDressed)) ||
+            (game.participating[i] && (clothes < 0 || clothes > kFullyDressed)))
+            return QStringLiteral("In diesem Spielstand hat ein Spieler %1 Kleidungsstücke.")
+                .arg(clothes);
+        // No game comes near this; the points of a game must not run over.
+        if (game.points[i] < -kMaxPoints || game.points[i] > kMaxPoints)
+            return QStringLiteral("In diesem Spielstand hat ein Spieler %1 Punkte.")
+                .arg(game.points[i]);
+    }
     return {};
 }
 

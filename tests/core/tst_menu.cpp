@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+#include <utility>
+
 using namespace zw;
 using namespace zw::test;
 
@@ -271,6 +274,20 @@ void MenuTest::refusedRestoresChangeNothing_data() {
     SavedGame slot9 = standing();
     slot9.currentPlayer = 9;
     QTest::newRow("slot 9") << encodeSavedGame(slot9) << QStringLiteral("kein Spieler am Zug");
+    // A player in the game with no item left never drops out; one who took part with
+    // minus two billion items keeps the victory buying them back for ever.
+    for (auto [slot, clothes] : {std::pair{2, 0}, std::pair{3, 7}, std::pair{4, INT_MIN}}) {
+        SavedGame wrongClothes = standing();
+        wrongClothes.clothes[std::size_t(slot - 1)] = clothes;
+        QTest::addRow("slot %d with %d items", slot, clothes)
+            << encodeSavedGame(wrongClothes)
+            << QStringLiteral("hat ein Spieler %1 Kleidungsstücke").arg(clothes);
+    }
+    // Points at the edge of a 32-bit number would run over at the next win.
+    SavedGame rich = standing();
+    rich.points[1] = INT_MAX;
+    QTest::newRow("points at the edge")
+        << encodeSavedGame(rich) << QStringLiteral("hat ein Spieler %1 Punkte").arg(INT_MAX);
 }
 
 void MenuTest::refusedRestoresChangeNothing() {

@@ -183,7 +183,10 @@ void FilesTest::unplayableRecords() {
     QFETCH(bool, playable);
     SavedGame game;
     game.currentPlayer = current;
-    for (int i = 0; i < 4; ++i) game.inGame[std::size_t(i)] = inGame[i];
+    for (int i = 0; i < 4; ++i) {
+        game.inGame[std::size_t(i)] = inGame[i];
+        game.clothes[std::size_t(i)] = inGame[i] ? 6 : 0;
+    }
     QCOMPARE(unplayableReason(game).isEmpty(), playable);
 }
 
