@@ -55,6 +55,7 @@ expected=(
     share/man/man6/zwiebeltanz.6.gz
     share/doc/zwiebeltanz/copyright
     share/doc/zwiebeltanz/LICENSES.md
+    share/doc/zwiebeltanz/changelog.gz
     share/icons/hicolor/scalable/apps/$app_id.svg
 )
 for size in 16 22 24 32 48 64 128 256; do
@@ -63,6 +64,14 @@ done
 for name in "${libraries[@]}"; do expected+=("share/zwiebeltanz/$name"); done
 diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) ||
     fail "the installed files differ from the expected ones (- expected, + installed)"
+
+# Every library the program opens by name is installed under that very name: a mini-game whose
+# library the asset build forgot, or spelt in another case, would only fail once it is played.
+opened=$(grep -rhoE '"[A-Za-z0-9_]+\.(dll|DLL|rcc)"' "$(dirname "$0")/../../src" | tr -d '"' | sort -u)
+[ -n "$opened" ] || fail "found no library names in the program's sources"
+for name in $opened; do
+    [ -f "$prefix/share/zwiebeltanz/$name" ] || fail "the program opens $name, which is not installed"
+done
 
 for size in 16 22 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png
