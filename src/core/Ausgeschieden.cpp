@@ -19,7 +19,7 @@ TForm12::TForm12(Services& services, int slot, QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(216, 240, 75, 25);
     Button1->setFont(gameFont({.family = QStringLiteral("MS Sans Serif")}));
-    Button1->setDefault(true);  // Enter presses it
+    makeMainButton(Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
 
     playWithSoundEffects(services, QStringLiteral("MMRES003.DLL"), QStringLiteral("Ausscheiden"),

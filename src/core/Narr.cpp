@@ -10,7 +10,7 @@ TForm19::TForm19(Services& services, QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(126, 160, 129, 25);
     Button1->setFont(gameFont({.family = QStringLiteral("MS Sans Serif")}));
-    Button1->setDefault(true);  // Enter presses it
+    makeMainButton(Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm19::Button1Click);
 
     startNarration(services, reportToParent());

@@ -64,7 +64,7 @@ TForm7::TForm7(QWidget* parent, Confirm confirm)
         b->setStyleSheet(buttonStyle);
         b->setAutoDefault(true);  // Enter presses the focused button, else "Los geht's"
     }
-    b1->setDefault(true);
+    makeMainButton(b1);
     connect(b1, &QPushButton::clicked, this, &TForm7::b1Click);
     connect(b2, &QPushButton::clicked, this, &TForm7::b2Click);
 }

@@ -12,6 +12,7 @@ TForm21::TForm21(Services& services, QWidget* parent)
     SpeedButton1 =
         makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("JUHU!!!"),
                        QRect(352, 296, 89, 33), {.pixels = 19, .bold = true}, Qt::yellow);
+    makeMainButton(SpeedButton1);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm21::SpeedButton1Click);
 
     playWithSoundEffects(services, QStringLiteral("MMRES003.DLL"), QStringLiteral("Sieg"),

@@ -51,6 +51,7 @@ TForm9::TForm9(Services& services, QWidget* parent)
     SpeedButton1 =
         makeFlatButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"),
                        QRect(183, 96, 113, 30), {.pixels = 21, .bold = true}, Qt::yellow);
+    makeMainButton(SpeedButton1);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm9::SpeedButton1Click);
 
     Timer1 = new QTimer(this);

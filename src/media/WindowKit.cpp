@@ -201,6 +201,11 @@ QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString&
     return button;
 }
 
+void makeMainButton(QPushButton* button) {
+    // The dialog presses its default button on Enter, focused or not.
+    button->setDefault(true);
+}
+
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text,
                         const QRect& rect, const FontSpec& font, const QColor& colour) {
     auto* box = new QCheckBox(captionText(text), parent);

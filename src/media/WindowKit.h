@@ -68,6 +68,10 @@ QString captionText(QString text);
 QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,
                             const QRect& rect, const FontSpec& font, const QColor& colour);
 
+// The button that Enter presses in its window, wherever the focus is (unless on another plain
+// button, which Enter presses itself). A flat main button stays without the focus.
+void makeMainButton(QPushButton* button);
+
 // A check box at a fixed place, its text in colour on the window's background: a flat box
 // that shows in both states, with a check mark when it is ticked.
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text,

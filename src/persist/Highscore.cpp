@@ -25,6 +25,7 @@ TForm18::TForm18(Services& services, QWidget* parent)
     SpeedButton1 =
         makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("OK"),
                        QRect(168, 296, 105, 41), {.pixels = 43, .bold = true}, Qt::white);
+    makeMainButton(SpeedButton1);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm18::SpeedButton1Click);
 
     playWithSoundEffects(services, QStringLiteral("MMRES002.DLL"), QStringLiteral("Score"),

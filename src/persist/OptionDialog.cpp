@@ -76,14 +76,14 @@ QPushButton* OptionDialog::button(const QString& name, const QString& caption, c
     b->setObjectName(name);
     b->setGeometry(rect);
     b->setFont(gameFont(kText));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter presses the focused button, as Space does
     return b;
 }
 
 QPushButton* OptionDialog::okButton(const QString& name, const QRect& rect) {
     QPushButton* b = button(name, QStringLiteral("OK"), rect);
     b->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    b->setDefault(true);  // Enter presses it
+    makeMainButton(b);
     return b;
 }
 

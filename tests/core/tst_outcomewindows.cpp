@@ -177,7 +177,7 @@ void OutcomeWindowsTest::buttonStopsTheSoundAndCloses_data() {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QRect>("buttonRect");
-    QTest::addColumn<bool>("flat");  // a flat button is for the mouse only, a plain one is default
+    QTest::addColumn<bool>("flat");  // a flat button is for the mouse only, yet Enter presses it
     QTest::newRow("drop-out") << Kind::DropOut << "Aus und vorbei" << QSize(401, 280)
                               << "sound MMRES003.DLL Ausscheiden"
                               << "Hmpf!" << QRect(216, 240, 75, 25) << false;
@@ -227,13 +227,16 @@ void OutcomeWindowsTest::buttonStopsTheSoundAndCloses() {
     QCOMPARE(window->exec(), int(QDialog::Accepted));
     QCOMPARE(parts.transcript.lines, (QStringList{sound, "stop"}));
 
-    // Enter presses a plain main button; a flat one never has the keys.
+    // Space never reaches a flat button, which never has the focus; Enter presses the main
+    // button all the same.
     window->show();
-    if (flat) QTest::keyClick(window.get(), Qt::Key_Space);
+    if (flat) {
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        QVERIFY(window->isVisible());
+    }
     QTest::keyClick(window.get(), Qt::Key_Return);
-    QCOMPARE(window->isVisible(), flat);
-    QCOMPARE(pushButton->isDefault(), !flat);
-    if (flat) QCOMPARE(pushButton->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(pushButton->focusPolicy() == Qt::NoFocus, flat);
 }
 
 void OutcomeWindowsTest::missingLibraryIsReportedAndTheWindowStillOpens_data() {

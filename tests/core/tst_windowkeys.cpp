@@ -1,0 +1,217 @@
+// What the keyboard and a screen reader meet in every window the game opens: flat buttons are
+// for the mouse alone, Enter presses a dialog's main button (or the plain button that has the
+// focus), and every counter says what it counts and shows its value.
+
+#include "core/NeuesSpiel.h"
+#include "core/WindowTables.h"
+#include "media/LedCounter.h"
+#include "persist/HighscoreFile.h"
+#include "persist/Prefs.h"
+#include "support/Fakes.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+struct Window {
+    QString name;
+    std::function<std::unique_ptr<QWidget>(WindowParts&)> make;
+    QString mainButton;                   // empty: the window has none
+    std::map<QString, QString> counters;  // layout name -> what a screen reader calls it
+};
+
+std::unique_ptr<QWidget> field(int n, WindowParts& parts) {
+    return fieldWindow(n)(parts.services, nullptr);
+}
+std::unique_ptr<QWidget> board(BoardWindow window, WindowParts& parts) {
+    return boardWindow(window)(parts.services, nullptr);
+}
+
+const QList<Window>& windows() {
+    static const QList<Window> all = {
+        {"Daz-Udivar",
+         [](auto& p) { return field(1, p); },
+         "",
+         {{"lt", "Treffer"}, {"lv", "Vergeigt"}}},
+        {"Coins", [](auto& p) { return field(2, p); }, "", {}},
+        {"Ridozazovi's Rache", [](auto& p) { return field(3, p); }, "", {{"ltime", "Zeit"}}},
+        {"Dezov Oziroz", [](auto& p) { return field(4, p); }, "", {}},
+        {"Olga's Gesangsstunde", [](auto& p) { return field(5, p); }, "", {{"lrunde", "Runde"}}},
+        {"Rozid",
+         [](auto& p) { return field(6, p); },
+         "",
+         {{"ltreffer", "Treffer"}, {"ldaneben", "Vergurkt"}}},
+        {"Ereigniskarte", [](auto& p) { return field(8, p); }, "", {}},
+        {"Neues Spiel",
+         [](auto&) { return std::make_unique<TForm7>(nullptr, [](auto&, auto&) {}); },
+         "Los geht's",
+         {}},
+        {"Merket auf!", [](auto& p) { return board(BoardWindow::Intro, p); }, "Maul halten!!!", {}},
+        {"Aus und vorbei",
+         [](auto& p) { return makeDropOutWindow(p.services, 2, nullptr); },
+         "Hmpf!",
+         {}},
+        {"Der Sieger steht fest!",
+         [](auto& p) { return board(BoardWindow::Winner, p); },
+         "JUHU!!!",
+         {}},
+        {"Highscore", [](auto& p) { return board(BoardWindow::Highscore, p); }, "OK", {}},
+        {"Programminfo",
+         [](auto& p) { return board(BoardWindow::ProgramInfo, p); },
+         "Schließen",
+         {}},
+        {"Anforderungen", [](auto& p) { return board(BoardWindow::Requirements, p); }, "OK", {}},
+        {"Präferenzen", [](auto& p) { return std::make_unique<TForm17>(p.services); }, "OK", {}},
+    };
+    return all;
+}
+
+bool isFlat(const QAbstractButton* button) {
+    if (auto* push = qobject_cast<const QPushButton*>(button)) return push->isFlat();
+    if (auto* tool = qobject_cast<const QToolButton*>(button)) return tool->autoRaise();
+    return false;
+}
+
+// One window on fakes, shown and active, with every button cut off from its handler: the
+// test sees which button a key presses without the press closing the window or opening
+// another one.
+struct Shown {
+    WindowParts parts;
+    QTemporaryDir dir;
+    std::unique_ptr<QWidget> window;
+    std::map<QAbstractButton*, std::unique_ptr<QSignalSpy>> pressed;
+
+    explicit Shown(const Window& w) {
+        parts.state.ProgramDir = dir.path() + u'/';
+        parts.state.SettingsPath = parts.state.ProgramDir + QStringLiteral("Settings.ini");
+        parts.state.IntroField = 2;
+        parts.state.WinnerName = QStringLiteral("Anna");
+        ScriptedPrompts prompts;
+        HighscoreFile(dir.path(), prompts).PrepareHighscoreFile();
+        window = w.make(parts);
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            pressed[button] = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+        }
+        window->show();
+        window->activateWindow();
+    }
+    ~Shown() {
+        // A game window closes only through its own end; it is simply hidden here.
+        window->hide();
+    }
+    QWidget* focus() const { return window->focusWidget() ? window->focusWidget() : window.get(); }
+    void key(Qt::Key key) { QTest::keyClick(focus(), key); }
+    // The buttons pressed since the last call, once for each press.
+    QList<QAbstractButton*> pressedButtons() {
+        QList<QAbstractButton*> buttons;
+        for (auto& [button, spy] : pressed) {
+            for (qsizetype i = 0; i < spy->count(); ++i) buttons << button;
+            spy->clear();
+        }
+        return buttons;
+    }
+    QStringList presses() {
+        QStringList captions;
+        for (QAbstractButton* button : pressedButtons()) captions << button->text();
+        return captions;
+    }
+};
+
+}  // namespace
+
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { registerGameFonts(); }
+    void flatButtonsAreForTheMouseOnly_data();
+    void flatButtonsAreForTheMouseOnly();
+    void enterPressesTheMainButton_data() { flatButtonsAreForTheMouseOnly_data(); }
+    void enterPressesTheMainButton();
+    void countersSayWhatTheyCount_data() { flatButtonsAreForTheMouseOnly_data(); }
+    void countersSayWhatTheyCount();
+};
+
+void WindowKeysTest::flatButtonsAreForTheMouseOnly_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < windows().size(); ++i) QTest::newRow(qPrintable(windows()[i].name)) << i;
+}
+
+void WindowKeysTest::flatButtonsAreForTheMouseOnly() {
+    QFETCH(int, index);
+    Shown shown(windows()[index]);
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    // Wherever Tab takes the focus, it never rests on a flat button, so Space presses none.
+    for (int step = 0; step < 16; ++step) {
+        auto* focused = qobject_cast<QAbstractButton*>(shown.focus());
+        if (focused && isFlat(focused)) QFAIL(qPrintable(focused->text() + " has the focus"));
+        shown.key(Qt::Key_Space);
+        for (QAbstractButton* button : shown.pressedButtons())
+            if (isFlat(button)) QFAIL(qPrintable(button->text() + " pressed by Space"));
+        shown.key(Qt::Key_Tab);
+    }
+}
+
+void WindowKeysTest::enterPressesTheMainButton() {
+    QFETCH(int, index);
+    const Window& w = windows()[index];
+    Shown shown(w);
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    const QStringList main = w.mainButton.isEmpty() ? QStringList{} : QStringList{w.mainButton};
+    // Where the window puts the focus when it opens.
+    shown.key(Qt::Key_Return);
+    QCOMPARE(shown.presses(), main);
+    shown.key(Qt::Key_Enter);
+    QCOMPARE(shown.presses(), main);
+    // A plain button with the focus is pressed itself; any other control leaves Enter to the
+    // main button.
+    for (QWidget* control : shown.window->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(shown.window.get()))
+            continue;
+        control->setFocus();
+        shown.key(Qt::Key_Return);
+        auto* push = qobject_cast<QPushButton*>(control);
+        QCOMPARE(shown.presses(), push ? QStringList{push->text()} : main);
+    }
+}
+
+void WindowKeysTest::countersSayWhatTheyCount() {
+    QFETCH(int, index);
+    const Window& w = windows()[index];
+    Shown shown(w);
+    std::map<QString, QString> found;
+    for (LedCounter* counter : shown.window->findChildren<LedCounter*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(counter);
+        QVERIFY(node);
+        found[counter->objectName()] = node->text(QAccessible::Name);
+        // The number and the digits through the interfaces the desktop's bridge passes on.
+        QVERIFY2(node->valueInterface() && node->textInterface(),
+                 qPrintable(counter->objectName()));
+        counter->setValue(17);
+        QCOMPARE(node->valueInterface()->currentValue().toInt(), 17);
+        QCOMPARE(node->textInterface()->text(0, -1).trimmed(), QStringLiteral("17"));
+    }
+    const auto lines = [](const std::map<QString, QString>& names) {
+        QStringList list;
+        for (const auto& [layout, name] : names) list << layout + u'=' + name;
+        return list;
+    };
+    QCOMPARE(lines(found), lines(w.counters));
+}
+
+QTEST_MAIN(WindowKeysTest)
+#include "tst_windowkeys.moc"
