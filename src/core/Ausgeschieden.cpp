@@ -6,9 +6,10 @@ TForm12::TForm12(Services& services, int slot, QWidget* parent)
     : PictureWindow(services, parent, QStringLiteral("Aus und vorbei"), QSize(401, 280),
                     QStringLiteral("dropout.png")) {
     setObjectName(QStringLiteral("TForm12"));
-    LSpieler = makeLabel(this, QStringLiteral("LSpieler"), services.state.PlayerNames[slot],
-                         QRect(128, 64, 265, 32), {.pixels = 27, .bold = true, .italic = true},
-                         Qt::red, Qt::AlignHCenter | Qt::AlignTop);
+    LSpieler = makeLabel(this, QStringLiteral("LSpieler"), QString(), QRect(128, 64, 265, 32),
+                         {.pixels = 27, .bold = true, .italic = true}, Qt::red,
+                         Qt::AlignHCenter | Qt::AlignTop);
+    showName(LSpieler, services.state.PlayerNames[slot]);
     Label1 = makeLabel(this, QStringLiteral("Label1"),
                        QStringLiteral("Zu viel Striptease ist ungesund.\r\n\r\nFür Sie ist das "
                                       "Spiel vorbei, Sie sind\r\nausgeschieden.\r\nVielleicht "

@@ -6,9 +6,9 @@ TForm21::TForm21(Services& services, QWidget* parent)
     : PictureWindow(services, parent, QStringLiteral("Der Sieger steht fest!"), QSize(450, 337),
                     QStringLiteral("trophy.png")) {
     setObjectName(QStringLiteral("TForm21"));
-    lsieger = makeLabel(this, QStringLiteral("lsieger"), services.state.WinnerName,
-                        QRect(144, 296, 161, 22), {.pixels = 19, .bold = true}, Qt::white,
-                        Qt::AlignHCenter | Qt::AlignTop);
+    lsieger = makeLabel(this, QStringLiteral("lsieger"), QString(), QRect(144, 296, 161, 22),
+                        {.pixels = 19, .bold = true}, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
+    showName(lsieger, services.state.WinnerName);
     SpeedButton1 =
         makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("JUHU!!!"),
                        QRect(352, 296, 89, 33), {.pixels = 19, .bold = true}, Qt::yellow);

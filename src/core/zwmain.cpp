@@ -323,8 +323,7 @@ void TForm1::setNameCaption(int slot, const QString& caption) {
     QLabel* label = sn[slot - 1];
     // A long name is shortened within its pane, short of the clothing counter; assistive
     // technology gets it whole.
-    label->setText(label->fontMetrics().elidedText(caption, Qt::ElideRight, kNameWidth));
-    label->setAccessibleName(caption);
+    showName(label, caption, kNameWidth);
     label->adjustSize();
     nameCounters(slot, caption.isEmpty() ? GameState::defaultName(slot) : caption);
 }

@@ -178,6 +178,15 @@ void placeLabel(QLabel* label, const QRect& rect, const FontSpec& font, const QC
     label->setPalette(palette);
 }
 
+void showName(QLabel* label, const QString& name, int width) {
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, width));
+    label->setAccessibleName(name);
+}
+
+void showName(QLabel* label, const QString& name) {
+    showName(label, name, label->width());
+}
+
 QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,
                             const QRect& rect, const FontSpec& font, const QColor& colour) {
     auto* button = new QPushButton(captionText(text), parent);

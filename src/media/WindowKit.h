@@ -60,6 +60,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 // The same for a label made elsewhere, such as one of the game's own label kinds.
 void placeLabel(QLabel* label, const QRect& rect, const FontSpec& font, const QColor& colour,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// A player's name in a label: shortened with "…" where it is wider than width, so that it
+// never runs under its neighbours or out of the window; assistive technology gets it whole.
+void showName(QLabel* label, const QString& name, int width);
+// The same within the label's own width.
+void showName(QLabel* label, const QString& name);
 // Captions use "\r\n" as their line break; labels want "\n".
 QString captionText(QString text);
 

@@ -36,7 +36,7 @@ TForm18::TForm18(Services& services, QWidget* parent)
     HighscoreTable table;
     if (!HighscoreFile(services.state.ProgramDir, prompts).read(table)) return;
     for (int i = 0; i < 5; ++i) {
-        n[i]->setText(table[std::size_t(i)].name);
+        showName(n[i], table[std::size_t(i)].name);
         p[i]->setText(QString::number(table[std::size_t(i)].points));
     }
 }

@@ -83,6 +83,8 @@ class OutcomeWindowsTest : public QObject {
     void missingLibraryIsReportedAndTheWindowStillOpens_data();
     void missingLibraryIsReportedAndTheWindowStillOpens();
     void dropOutAndWinnerNameThePlayer();
+    void longNameStaysInItsPlace_data();
+    void longNameStaysInItsPlace();
     void popupShowsTheOutcomeAndClosesOnAClick_data();
     void popupShowsTheOutcomeAndClosesOnAClick();
     void popupClosesByItselfAlsoAfterALibraryMessage();
@@ -298,6 +300,39 @@ void OutcomeWindowsTest::dropOutAndWinnerNameThePlayer() {
     QCOMPARE(winner.lsieger->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(winner.SpeedButton1->font().pixelSize(), 19);
     QVERIFY(findAccessible(&winner, "Anna"));
+}
+
+void OutcomeWindowsTest::longNameStaysInItsPlace_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("drop-out") << Kind::DropOut << "LSpieler";
+    QTest::newRow("winner") << Kind::Winner << "lsieger";
+    QTest::newRow("highscore") << Kind::Highscore << "n1";
+}
+
+void OutcomeWindowsTest::longNameStaysInItsPlace() {
+    // Centred, a name too long for its place lost its first and last letters; left-aligned,
+    // its end ran under the points.
+    QFETCH(Kind, kind);
+    QFETCH(QString, label);
+    const QString name = QStringLiteral("Maximilian Alexander von Bergheim-Sonnenstein");
+    Parts parts;
+    QTemporaryDir dir;
+    prepare(kind, parts, dir);
+    parts.state.PlayerNames[3] = name;
+    parts.state.WinnerName = name;
+    ScriptedPrompts prompts;
+    HighscoreTable table;
+    table[0] = {name, 7000};
+    QVERIFY(HighscoreFile(dir.path(), prompts).write(table));
+
+    std::unique_ptr<QDialog> window = make(kind, parts);
+    auto* shown = window->findChild<QLabel*>(label);
+    QVERIFY(shown);
+    QVERIFY2(shown->text().startsWith(QStringLiteral("Maximilian")), qPrintable(shown->text()));
+    QVERIFY(shown->text().endsWith(QChar(0x2026)));
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width());
+    QVERIFY2(findAccessible(window.get(), name), qPrintable(dumpAccessible(window.get())));
 }
 
 void OutcomeWindowsTest::popupShowsTheOutcomeAndClosesOnAClick_data() {
