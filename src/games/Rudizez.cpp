@@ -123,8 +123,8 @@ bool TForm2::event(QEvent* event) {
 void TForm2::FormActivate() {
     const QString first = state_.PlayerNames[state_.CurrentPlayer];
     const QString second = state_.PlayerNames[state_.PartnerSlot];
-    lpn1->setText(first);
-    lpn2->setText(second);
+    showName(lpn1, first);
+    showName(lpn2, second);
     lp1->setAccessibleName(QStringLiteral("Gläser von %1").arg(first));
     lp2->setAccessibleName(QStringLiteral("Gläser von %1").arg(second));
 }

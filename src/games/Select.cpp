@@ -14,18 +14,23 @@ TForm22::TForm22(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("TForm22"));
     setBackground(gamePicture(QStringLiteral("marble.png")));
     const GameState& g = services.state;
-    Label1 = makeLabel(this, QStringLiteral("Label1"), g.PlayerNames[g.CurrentPlayer],
-                       QRect(0, 0, 361, 24), {.pixels = 21, .bold = true}, kYellow,
-                       Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 0, 361, 24),
+                       {.pixels = 21, .bold = true}, kYellow, Qt::AlignHCenter | Qt::AlignTop);
+    showName(Label1, g.PlayerNames[g.CurrentPlayer]);
     Label2 =
         makeLabel(this, QStringLiteral("Label2"),
                   QStringLiteral("Suchen Sie sich jetzt einen Mitspieler aus, der mit "
                                  "Ihnen\r\nsäuf... äh - spielt."),
                   QRect(0, 24, 361, 30), {.pixels = 12}, kYellow, Qt::AlignHCenter | Qt::AlignTop);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        QPushButton* button = makeFlatButton(
-            this, QStringLiteral("bs%1").arg(slot), g.PlayerNames[slot],
-            QRect(kButtonPlaces[slot - 1], QSize(105, 33)), {.pixels = 16, .bold = true}, kMaroon);
+        QPushButton* button = makeFlatButton(this, QStringLiteral("bs%1").arg(slot), QString(),
+                                             QRect(kButtonPlaces[slot - 1], QSize(105, 33)),
+                                             {.pixels = 16, .bold = true}, kMaroon);
+        // A long name is shortened within the button, short of its frame; assistive
+        // technology gets it whole.
+        button->setText(button->fontMetrics().elidedText(g.PlayerNames[slot], Qt::ElideRight,
+                                                         button->width() - 12));
+        button->setAccessibleName(g.PlayerNames[slot]);
         // Only the others still in the game can be chosen; names of the rest stay readable.
         button->setEnabled(slot != g.CurrentPlayer && g.InGame[slot]);
         connect(button, &QPushButton::clicked, this, [this, slot] { bs1Click(slot); });

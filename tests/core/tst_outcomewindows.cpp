@@ -38,7 +38,7 @@ void answerMessage(QString* text) {
     });
 }
 
-enum class Kind { DropOut, Intro, Winner, Highscore, Won, Lost };
+enum class Kind { DropOut, Intro, Winner, Highscore, Won, Lost, Partner, Duel, Result };
 
 std::unique_ptr<QDialog> make(Kind kind, Parts& parts) {
     switch (kind) {
@@ -53,6 +53,12 @@ std::unique_ptr<QDialog> make(Kind kind, Parts& parts) {
         case Kind::Won:
         case Kind::Lost:
             return boardWindow(BoardWindow::Outcome)(parts.services, nullptr);
+        case Kind::Partner:
+            return boardWindow(BoardWindow::Partner)(parts.services, nullptr);
+        case Kind::Duel:
+            return fieldWindow(7)(parts.services, nullptr);
+        case Kind::Result:
+            return boardWindow(BoardWindow::Result)(parts.services, nullptr);
     }
     return nullptr;
 }
@@ -308,6 +314,10 @@ void OutcomeWindowsTest::longNameStaysInItsPlace_data() {
     QTest::newRow("drop-out") << Kind::DropOut << "LSpieler";
     QTest::newRow("winner") << Kind::Winner << "lsieger";
     QTest::newRow("highscore") << Kind::Highscore << "n1";
+    QTest::newRow("partner: who chooses") << Kind::Partner << "Label1";
+    QTest::newRow("partner: a button") << Kind::Partner << "bs3";
+    QTest::newRow("duel") << Kind::Duel << "lpn1";
+    QTest::newRow("result") << Kind::Result << "ls1";
 }
 
 void OutcomeWindowsTest::longNameStaysInItsPlace() {
@@ -315,23 +325,29 @@ void OutcomeWindowsTest::longNameStaysInItsPlace() {
     // its end ran under the points.
     QFETCH(Kind, kind);
     QFETCH(QString, label);
-    const QString name = QStringLiteral("Maximilian Alexander von Bergheim-Sonnenstein");
+    const QString name = QStringLiteral(
+        "Maximilian Alexander Ferdinand von Bergheim-Sonnenstein zu Hohenlohe-Langenburg");
     Parts parts;
     QTemporaryDir dir;
     prepare(kind, parts, dir);
     parts.state.PlayerNames[3] = name;
     parts.state.WinnerName = name;
+    parts.state.CurrentPlayer = 3;
+    parts.state.PartnerSlot = 1;
     ScriptedPrompts prompts;
     HighscoreTable table;
     table[0] = {name, 7000};
     QVERIFY(HighscoreFile(dir.path(), prompts).write(table));
 
     std::unique_ptr<QDialog> window = make(kind, parts);
-    auto* shown = window->findChild<QLabel*>(label);
+    window->show();  // the duel names its players when it becomes active
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* shown = window->findChild<QWidget*>(label);
     QVERIFY(shown);
-    QVERIFY2(shown->text().startsWith(QStringLiteral("Maximilian")), qPrintable(shown->text()));
-    QVERIFY(shown->text().endsWith(QChar(0x2026)));
-    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width());
+    const QString text = shown->property("text").toString();
+    QVERIFY2(text.startsWith(QStringLiteral("Maxim")), qPrintable(text));
+    QVERIFY(text.endsWith(QChar(0x2026)));
+    QVERIFY(shown->fontMetrics().horizontalAdvance(text) <= shown->width());
     QVERIFY2(findAccessible(window.get(), name), qPrintable(dumpAccessible(window.get())));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/NeuesSpiel.h"
 #include "core/WindowTables.h"
+#include "media/CountLabel.h"
 #include "media/LedCounter.h"
 #include "persist/HighscoreFile.h"
 #include "persist/Prefs.h"
@@ -55,7 +56,13 @@ const QList<Window>& windows() {
          [](auto& p) { return field(6, p); },
          "",
          {{"ltreffer", "Treffer"}, {"ldaneben", "Vergurkt"}}},
+        {"Rudizez's Corner",
+         [](auto& p) { return field(7, p); },
+         "",
+         {{"lp1", "Gläser von Anna"}, {"lp2", "Gläser von Cleo"}}},
         {"Ereigniskarte", [](auto& p) { return field(8, p); }, "", {}},
+        {"Mitspieler auswählen", [](auto& p) { return board(BoardWindow::Partner, p); }, "", {}},
+        {"Endergebnis", [](auto& p) { return board(BoardWindow::Result, p); }, "OK", {}},
         {"Neues Spiel",
          [](auto&) { return std::make_unique<TForm7>(nullptr, [](auto&, auto&) {}); },
          "Los geht's",
@@ -100,6 +107,13 @@ struct Shown {
         parts.state.SettingsPath = parts.state.ProgramDir + QStringLiteral("Settings.ini");
         parts.state.IntroField = 2;
         parts.state.WinnerName = QStringLiteral("Anna");
+        const char* names[] = {"Anna", "Bert", "Cleo", "Dora"};
+        for (int slot = 1; slot <= 4; ++slot) {
+            parts.state.PlayerNames[slot] = QString::fromUtf8(names[slot - 1]);
+            parts.state.InGame[slot] = parts.state.Participating[slot] = true;
+        }
+        parts.state.CurrentPlayer = 1;
+        parts.state.PartnerSlot = 3;
         ScriptedPrompts prompts;
         HighscoreFile(dir.path(), prompts).PrepareHighscoreFile();
         window = w.make(parts);
@@ -189,22 +203,32 @@ void WindowKeysTest::enterPressesTheMainButton() {
     }
 }
 
+namespace {
+// The name of each counter of kind C in window; its number and digits reach assistive
+// technology through the interfaces the desktop's bridge passes on.
+template <class C>
+void readCounters(QWidget* window, std::map<QString, QString>& found) {
+    for (C* counter : window->findChildren<C*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(counter);
+        QVERIFY(node);
+        found[counter->objectName()] = node->text(QAccessible::Name);
+        QVERIFY2(node->valueInterface() && node->textInterface(),
+                 qPrintable(counter->objectName()));
+        counter->setValue(4);
+        QCOMPARE(node->valueInterface()->currentValue().toInt(), 4);
+        QCOMPARE(node->textInterface()->text(0, -1).trimmed(), QStringLiteral("4"));
+    }
+}
+}  // namespace
+
 void WindowKeysTest::countersSayWhatTheyCount() {
     QFETCH(int, index);
     const Window& w = windows()[index];
     Shown shown(w);
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
     std::map<QString, QString> found;
-    for (LedCounter* counter : shown.window->findChildren<LedCounter*>()) {
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(counter);
-        QVERIFY(node);
-        found[counter->objectName()] = node->text(QAccessible::Name);
-        // The number and the digits through the interfaces the desktop's bridge passes on.
-        QVERIFY2(node->valueInterface() && node->textInterface(),
-                 qPrintable(counter->objectName()));
-        counter->setValue(17);
-        QCOMPARE(node->valueInterface()->currentValue().toInt(), 17);
-        QCOMPARE(node->textInterface()->text(0, -1).trimmed(), QStringLiteral("17"));
-    }
+    readCounters<LedCounter>(shown.window.get(), found);
+    readCounters<CountLabel>(shown.window.get(), found);
     const auto lines = [](const std::map<QString, QString>& names) {
         QStringList list;
         for (const auto& [layout, name] : names) list << layout + u'=' + name;
