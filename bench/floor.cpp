@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the smallest Qt Widgets program that shows a titled
 // window of the board's size. The game cannot start faster than this on the same machine.
 

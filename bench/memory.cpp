@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of a whole game: the board started as the program starts it, then a game of two
 // players, set up in the new-game dialog, in which the bottle is aimed at field 1, 2, ... 8, 1, ...
 // in turn and every window is closed after it has been shown for a moment, each mini-game as lost,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much processor time a 5-second wait inside a round costs. The wait must serve the
 // window's events without keeping a core busy.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game as a ratio against the floor program, both started in turns in one run.
 // Absolute times on a shared machine say little from one run to the next; the ratio does.
 //

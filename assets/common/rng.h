@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deterministic pseudo-random numbers (xorshift32) shared by the picture and
 // sound generators: a fixed seed per asset keeps every build byte-identical.
 #pragma once

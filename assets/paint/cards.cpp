@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event cards: a wooden board in a ring of red question-mark discs. The blank
 // card is the back; the eighteen fronts say in words and with a pictogram
 // what happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program information window: an evening landscape with an onion-domed chapel, and the
 // five credit slides that run over its dark foreground.
 

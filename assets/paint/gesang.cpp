@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Olga's singing lesson: the blackboard in its wooden frame, and the singing head under its
 // hammer, at rest and struck.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: an onion, whose layers come off like the players' clothes, on the
 // board's velvet with its golden rim and stars. It is made of plain shapes with flat and
 // gradient fills only, so the same layers paint every size and write the scalable version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers shared by all of the game's pictures: textures, lettering,
 // stars, bevels and soft shadows, all deterministic.
 #pragma once

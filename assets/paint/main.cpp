@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the game's pictures and writes them with the .qrc file that rcc
 // packs into a resource library.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the mini-games: the bat hunt, the coin table and the dice board.
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rozid: a wall of chequered metal plate above a wooden floor, and the four wheelie bins with
 // their lids shut and lifted off.
 

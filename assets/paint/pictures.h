@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One function per picture of the game; each returns the finished image.
 #pragma once
 

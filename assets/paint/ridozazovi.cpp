@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of Ridozazovi's Rache: knotty red wood with the title, and the marbled blob that
 // turns from a ball into a drop and a pear and back in fifteen frames.
 

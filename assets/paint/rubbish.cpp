@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forty pieces of rubbish of Rozid: ten each of waste paper, organic waste, packaging and
 // residual waste. Where a colour emoji shows the thing plainly it is the piece; the rest are
 // drawn, so that every piece can be sorted at a glance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of Rudizezs Corner: the red-wood table with its dark cloth, the matches, the glass,
 // the marble of the partner window and the dark red wood of the result window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens shown between rounds: drop-out, winner, rules announcement,
 // win/lose banners and the highscore table. Areas where the game writes text
 // at run time are left plain.

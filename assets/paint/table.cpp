@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main table: velvet board with the ring of stars, the spinning bottle,
 // the wooden score frame and the plank texture behind the dialogs.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speaks every line of one library's table with espeak-ng and writes the
 # .qrc that packs the recordings under their resource names.
 #

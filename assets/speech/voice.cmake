@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Olga's voice: the one place that says how every spoken line of the game sounds.
 #
 # espeak-ng's German voice with the variant "Annie". Of the female variants compared (f2, f3,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the game's music and sound effects into one folder per resource
 // library, together with the .qrc file that rcc turns into the library.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small offline synthesiser for the game's jingles and sound effects.
 // Everything renders into float buffers at the game's sample rate and is
 // written as 16-bit mono PCM, so the same source always yields the same bytes.

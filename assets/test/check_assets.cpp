@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens every resource library the build produced and checks it against
 // what the game looks up: names, picture sizes and their sharp twins, sound
 // format and lengths, and the spots on the pictures where the game draws text

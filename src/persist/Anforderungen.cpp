@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Anforderungen.h"
 
 #include "Profile.h"

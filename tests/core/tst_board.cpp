@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window and the new-game dialog, offscreen: layout, wiring, accessibility.
 
 #include "core/NeuesSpiel.h"

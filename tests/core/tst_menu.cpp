@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's menu commands: abort, buying back, saving and restoring a game, loading a
 // profile, the requirements guard, and the start profile's failures.
 

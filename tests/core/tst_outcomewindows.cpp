@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows around a game's outcome, offscreen: the introduction, the outcome popup, the
 // drop-out and winner windows and the highscore table; and the choices behind them.
 

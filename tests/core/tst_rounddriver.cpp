@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round driver: spins, jingles, dispatch, passing the turn, nested runs, start-up.
 
 #include "support/ScriptedBoard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands that replace or end the game, and buying clothing back, wait for the end of the
 // round: at every kind of wait inside a round they beep, say why and change nothing, and the
 // round ends as it would have.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points and clothing: debts, sharing and collecting, drop-outs.
 
 #include "support/ScriptedBoard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: the winner, the final settling, the highscore entries.
 
 #include "support/ScriptedBoard.h"

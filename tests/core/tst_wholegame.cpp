@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of three players, from the first spin to the highscore table, through the
 // board's rules with scripted windows and the real highscore file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the keyboard and a screen reader meet in every window the game opens: flat buttons are
 // for the mouse alone, Enter presses a dialog's main button (or the plain button that has the
 // focus), and every counter says what it counts and shows its value.

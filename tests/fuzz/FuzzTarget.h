@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One reader of the game's files, fed with arbitrary bytes. libFuzzer calls the entry point in

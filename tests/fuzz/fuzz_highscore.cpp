@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore file: whatever "Highscore.zwh" holds, reading it and entering a score after it.
 
 #include "FuzzTarget.h"

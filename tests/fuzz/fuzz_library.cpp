@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A resource library: open it, fetch every resource (unpacking the packed ones), and serve it
 // to Qt as the program's own resources are served, reading every entry back through Qt.
 

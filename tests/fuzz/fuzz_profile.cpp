@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A profile file: seven int32 or too few bytes, and the values taken as they stand.
 
 #include "FuzzTarget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game (".zws"): whatever the file holds, reading it, checking whether it can be played
 // on, restoring it into the game and saving it again.
 

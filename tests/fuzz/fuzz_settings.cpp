@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Settings.ini": every key the start reads, from whatever text the file holds.
 
 #include "FuzzTarget.h"

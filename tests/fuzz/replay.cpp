@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds files to a fuzz target's entry point: every file of each directory named, every file
 // that matches a name pattern ("dir/*.DLL"), and each file named. Fails when it found none.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Daz-Udivar: outcomes, the pressed bat, ticks in virtual time, the program-wide pace and its
 // floor, where the bat may show up, and the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coins: the five ways a game ends, the closing wait with its ignored clicks, the silent game,
 // and the window.
 

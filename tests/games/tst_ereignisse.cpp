@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event card: the draw and its order, the flags of cards 1 and 2, the picture and Olga's
 // comment with their missing libraries, and the borderless card window.
 

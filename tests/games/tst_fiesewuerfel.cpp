@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dezov Oziroz: sixes into the grid, the ones that take them out again, the end of the game
 // against the requirement, the rolling wait, clicks that do nothing, and the window.
 

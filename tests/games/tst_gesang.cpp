@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Olga's Gesangsstunde: whole lessons in virtual time, the requirement's bounds, clicks while
 // Olga sings, wrong heads, repeated tones, the struck heads and the round counter, and the
 // window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two games that cannot be played without their library end the program when it does not
 // open: the error box, then the end, before the window shows. The program really ends, so each
 // case runs in a child process of this test.

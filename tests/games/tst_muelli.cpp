@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rozid: outcomes, pieces left alone, the waits after a miss and what happens in them, the
 // pace and its floor, the picture numbers, the lids and their sounds, and the window.
 

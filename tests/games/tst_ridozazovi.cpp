@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ridozazovi's Rache: the start-up that puts the blobs out of step, stopping and restarting,
 // Fit and the win on one common frame, the clock and its last second, requirements outside
 // the dialog's range, the silent game, and the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rudizezs Corner: the fences of the nine glasses, a match that frees two glasses, the move
 // passing after every match, Olga's comments and the match sound, the game's end after the
 // 24th match, the verdicts; the partner, game and result windows; and a round of the board

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The side of the accessibility tests that runs in the program: it prints "ready" once the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on fakes with two named players, for the test that reads its counters over the
 // desktop's accessibility bus. Each line on standard input moves the counters on by one step;
 // the program prints "ready" after every step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ridozazovi's Rache, the singing lesson and Rozid on fakes, all open at once, for the test that
 // reads them over the desktop's accessibility bus. Rozid shows a banana peel and stands still
 // until told; the lesson waits for its first repeated tone. Each line on standard input moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows of Rudizez's Corner on fakes, all open at once, for the test that reads
 // them over the desktop's accessibility bus: Anna (slot 1) chooses among Bert and Cleo, Dora's
 // slot takes no part; Anna plays Bert, and Bert has won. The one step takes the four matches

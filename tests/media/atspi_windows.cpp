@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the options and help menus on fakes, all open at once, for the test that reads
 // them over the desktop's accessibility bus: program information on its first slide, the
 // requirements dialog, the preferences with "Soundeffekte" unticked, and the help. Each line on

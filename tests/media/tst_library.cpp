@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource libraries: opening by file name, finding resources, refusing damaged files.
 
 #include "core/Media.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared widgets and services: LED counter, frame animation, sound player, screen check.
 
 #include "media/FrameAnimation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games, profiles and "Settings.ini": their bytes, short and long files, and writes
 // that fail.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highscore file: its bytes, entering a final score, damaged files and failed writes.
 
 #include "support/ScriptedPrompts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the options and help menus, offscreen: program information with its slide
 // show, the requirements and preferences dialogs with their files, and the help viewer.
 

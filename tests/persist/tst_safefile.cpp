@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the game writes are never torn: the shared crash-safe write, its failures, the
 // temporary files a killed write leaves, and every file kind under SIGKILL and a full disk.
 

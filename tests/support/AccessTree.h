@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Walks a window's accessibility tree the way a screen reader does, and finds controls by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board's rules wired to a scripted screen: every call on the screen becomes a transcript

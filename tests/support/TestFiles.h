@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Files as the tests see them: whole contents, what a folder holds, and a full disk.

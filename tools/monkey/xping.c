@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Asks an X window whether its program still answers, as a window manager does: sends
  * _NET_WM_PING and waits for the reply that the toolkit sends back to the root window.
  *
