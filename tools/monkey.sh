@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Random play: builds the game with AddressSanitizer and UndefinedBehaviorSanitizer, starts it
 # under Xvfb and sends random clicks, keys and menu choices to whatever window it shows on
-# top, restarting it whenever it ends. Reports starts, actions, crashes, sanitizer reports and
-# hangs (a window that does not answer a ping for 10 s). Not part of CI.
+# top, restarting it whenever it ends. On the board it asks for new games and spins the bottle,
+# so that the rounds come up; a window outside the rounds (help, menu windows, file dialogs,
+# message boxes) is left after a few actions with Escape, its close button or Return. Reports
+# starts, actions, crashes, sanitizer reports, hangs (a window that does not answer a ping for
+# 10 s) and the actions each kind of window had. Not part of CI.
 #
 #   tools/monkey.sh [minutes] [--display N] [--seed S]      (default: 5 minutes)
 #
@@ -26,7 +29,7 @@ done
 RANDOM=$seed
 jobs=$(nproc)
 
-# Only the monkey needs these: the X library for its ping, the debugger for a hang's stacks.
+# Only the monkey needs these: the X library for its ping and close, the debugger for a hang's stacks.
 tools/install-deps.sh --test libx11-dev gdb
 
 # The libraries come from the normal build; the program from the sanitizer build.
@@ -42,7 +45,7 @@ game=$work/game
 findings=$work/findings
 rm -rf "$work"
 mkdir -p "$game" "$findings" "$work/logs"
-cc -O2 -o "$work/xping" tools/monkey/xping.c -lX11
+cc -O2 -o "$work/xwm" tools/monkey/xwm.c -lX11
 # A folder of its own, so that the highscore and settings it writes stay out of the builds.
 cp build-sanitize/bin/zwiebeltanz "$game/"
 find build/bin -maxdepth 1 -type f \( -iname '*.dll' -o -name '*.rcc' \) -exec cp {} "$game/" \;
@@ -78,11 +81,16 @@ starts=0 actions=0 crashes=0 reports=0 hangs=0 normal_ends=0
 keys=(Return Escape space Tab Up Down Left Right F1 F2 a n j 1 2 3 BackSpace)
 menus=(alt+s alt+o alt+b alt+h)
 actions_log=
+# What the monkey knows of the window on top: how many actions it has had and how many more it
+# gets before the monkey tries to leave it. A game runs once "Neues Spiel" was answered or a
+# round window came up; until then the board asks for a new game more often.
+last_top= on_top=0 patience=0 game_on=0 what=
 
 start_game() {
     starts=$((starts + 1))
     actions_log=$work/logs/start-$starts.actions
     : >"$actions_log"
+    game_on=0
     ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:log_path=$work/logs/asan-$starts" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$work/logs/ubsan-$starts" \
         SDL_AUDIODRIVER=dummy HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
@@ -94,26 +102,59 @@ start_game() {
 # The game's visible windows, bottom to top.
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 
-keep() {  # keep what a finding needs: its kind, this start's actions and output
-    local kind=$1
-    local dir=$findings/$kind-$starts
-    mkdir -p "$dir"
-    cp "$actions_log" "$work/logs/start-$starts.out" "$dir/" 2>/dev/null || true
-    cp "$work"/logs/*san-"$starts".* "$dir/" 2>/dev/null || true
+# The kind of a window, by its title. Menus and tooltips are told apart before: they bear the
+# program's name, as the plain message boxes do.
+window_class() {
+    case $1 in
+        "Zwiebeltanz! V1.0") echo board ;;
+        "Neues Spiel") echo new-game ;;
+        "Daz-Udivar" | "Coins" | "Ridozazovi's Rache" | "Dezov Oziroz" | "Olga's Gesangsstunde" | \
+            "Rozid" | "Rudizez's Corner") echo mini-game ;;
+        "Ereigniskarte") echo event-card ;;
+        "Mitspieler auswählen" | "Endergebnis" | "Merket auf!" | "Aus und vorbei" | \
+            "Der Sieger steht fest!") echo round ;;
+        "") echo round ;;  # the outcome of a round: a picture that closes by itself
+        "Highscore" | "Programminfo" | "Präferenzen" | "Anforderungen") echo menu-window ;;
+        "Zwiebeltanz – Hilfe") echo help ;;
+        "Spielstand laden" | "Spielstand speichern" | "Profil laden" | "Öffnen" | "Speichern" | \
+            "Speichern unter" | "Open" | "Save" | "Save As") echo file-dialog ;;
+        "Zwiebeltanz" | "Information" | "Fehler" | "Bestätigen" | "Warnung") echo message-box ;;
+        *) echo other ;;
+    esac
 }
 
-act() {
-    local ws top
-    ws=$(windows)
-    [ -n "$ws" ] || return 0
-    top=$(tail -1 <<<"$ws")
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$top" 2>/dev/null)" || return 0
-    [ "${WIDTH:-0}" -gt 0 ] || return 0
-    local x=$((X + RANDOM % WIDTH)) y=$((Y + RANDOM % HEIGHT)) roll=$((RANDOM % 100)) what
+# How many actions a window of this kind gets before the monkey tries to leave it. The rounds'
+# windows end by themselves (a game lost or won, a card read); the others would keep the
+# monkey forever, as the help window once did.
+patience_of() {
+    case $1 in
+        board) patience=1000000 ;;
+        mini-game | event-card | round) patience=$((150 + RANDOM % 100)) ;;
+        new-game) patience=$((1 + RANDOM % 5)) ;;
+        menu-window | file-dialog) patience=$((3 + RANDOM % 12)) ;;
+        *) patience=$((2 + RANDOM % 7)) ;;
+    esac
+}
+
+click() { xdotool mousemove "$1" "$2" click 1 2>/dev/null || true; }
+
+menu() {  # a menu of the board, a few steps down it, and a choice
+    local board=$1 menu=$2 steps=$3 X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$board" 2>/dev/null)" || return 0
+    what="menu $menu down $steps Return"
+    xdotool mousemove $((X + 20)) $((Y + 40)) key "$menu" 2>/dev/null || true
+    sleep 0.1
+    for _ in $(seq "$steps"); do xdotool key Down 2>/dev/null || true; done
+    xdotool key Return 2>/dev/null || true
+}
+
+any_action() {  # anything a player may do in the window: x y board [round]
+    local x=$1 y=$2 roll=$((RANDOM % 100))
+    # The rounds' windows are played with the mouse: more clicks there, so that rounds end sooner.
+    if [ "${4:-}" = round ] && ((roll < 50)); then roll=0; fi
     if ((roll < 55)); then
         what="click $x $y"
-        xdotool mousemove "$x" "$y" click 1 2>/dev/null || true
+        click "$x" "$y"
     elif ((roll < 60)); then
         what="double click $x $y"
         xdotool mousemove "$x" "$y" click --repeat 2 1 2>/dev/null || true
@@ -125,26 +166,95 @@ act() {
         what="key $key"
         xdotool mousemove "$x" "$y" key "$key" 2>/dev/null || true
     elif ((roll < 92)); then
-        # A menu of the board, a few steps down it, and a choice.
-        local board menu steps
-        board=$(head -1 <<<"$ws")
-        eval "$(xdotool getwindowgeometry --shell "$board" 2>/dev/null)" || return 0
-        menu=${menus[RANDOM % ${#menus[@]}]}
-        steps=$((RANDOM % 9))
-        what="menu $menu down $steps Return"
-        xdotool mousemove $((X + 20)) $((Y + 40)) key "$menu" 2>/dev/null || true
-        sleep 0.1
-        for _ in $(seq "$steps"); do xdotool key Down 2>/dev/null || true; done
-        xdotool key Return 2>/dev/null || true
+        menu "$3" "${menus[RANDOM % ${#menus[@]}]}" $((RANDOM % 9))
     else
         local text=("Anna" "Bert" "Jürgen Groß" "x" "")
         what="type ${text[RANDOM % ${#text[@]}]}"
         xdotool mousemove "$x" "$y" type -- "${what#type }" 2>/dev/null || true
     fi
-    actions=$((actions + 1))
-    local title
+}
+
+board_action() {  # the bottle starts the rounds: most clicks go there once a game runs
+    local board=$1 x=$2 y=$3 roll=$((RANDOM % 100)) new=3
+    ((game_on)) || new=25
+    if ((roll < new)); then
+        menu "$board" alt+s 0  # Spiel, Neu
+    elif ((roll < new + 45)); then
+        local X Y WIDTH HEIGHT WINDOW SCREEN
+        eval "$(xdotool getwindowgeometry --shell "$board" 2>/dev/null)" || return 0
+        # The bottle: 200 x 200 at (120, 208) of the board below the menu bar.
+        x=$((X + 130 + RANDOM % 180)) y=$((Y + HEIGHT - 525 + 218 + RANDOM % 180))
+        what="click bottle $x $y"
+        click "$x" "$y"
+    else
+        any_action "$x" "$y" "$board"
+    fi
+}
+
+leave() {  # tries to leave the window on top, one way after the other
+    local top=$1 class=$2 step=$((on_top - patience))
+    local ways=(Escape close Return)
+    if [ "$class" = new-game ]; then ways=(Return Escape close); fi
+    if ((step > ${#ways[@]})); then
+        # Nothing closed it: it gets more actions, then the ways again.
+        patience=$((on_top + 5 + RANDOM % 10))
+        what="gives up leaving"
+        return
+    fi
+    local way=${ways[step - 1]}
+    case $way in
+        close)
+            what="close (WM_DELETE_WINDOW)"
+            "$work/xwm" close "$top" || true
+            ;;
+        *)
+            what="key $way to leave"
+            xdotool key "$way" 2>/dev/null || true
+            ;;
+    esac
+    if [ "$class/$way" = new-game/Return ]; then game_on=1; fi
+}
+
+act() {
+    local ws top board
+    ws=$(windows)
+    [ -n "$ws" ] || return 0
+    top=$(tail -1 <<<"$ws")
+    board=$(head -1 <<<"$ws")
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$top" 2>/dev/null)" || return 0
+    [ "${WIDTH:-0}" -gt 0 ] || return 0
+    local x=$((X + RANDOM % WIDTH)) y=$((Y + RANDOM % HEIGHT)) title class
     title=$(xdotool getwindowname "$top" 2>/dev/null || true)
-    echo "${title:-?}" >>"$work/windows.txt"
+    if "$work/xwm" popup "$top"; then
+        class=popup
+    else
+        class=$(window_class "$title")
+        # A window manager gives the focus to a window that comes up, and to the one below when
+        # it closes; without one, keys would go nowhere until the next click.
+        [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$top" ] ||
+            xdotool windowfocus "$top" 2>/dev/null || true
+    fi
+    if [ "$top" != "$last_top" ]; then
+        last_top=$top on_top=0
+        patience_of "$class"
+    fi
+    on_top=$((on_top + 1))
+    case $class in
+        mini-game | event-card | round) game_on=1 ;;
+    esac
+    if [ "$title" = "Der Sieger steht fest!" ]; then game_on=0; fi
+    if ((on_top > patience)); then
+        leave "$top" "$class"
+    elif [ "$class" = board ]; then
+        board_action "$board" "$x" "$y"
+    else
+        local round=
+        case $class in mini-game | event-card | round) round=round ;; esac
+        any_action "$x" "$y" "$board" $round
+    fi
+    actions=$((actions + 1))
+    printf '%s\t%s\n' "$class" "${title:-(no title)}" >>"$work/windows.txt"
     echo "[${title:-?}] $what" >>"$actions_log"
 }
 
@@ -181,7 +291,7 @@ while ((SECONDS < end)); do
         ws=$(windows)
         if [ -n "$ws" ]; then
             set +e
-            "$work/xping" "$(head -1 <<<"$ws")" 10000
+            "$work/xwm" ping "$(head -1 <<<"$ws")" 10000
             answer=$?
             set -e
             if ((answer == 1)) && kill -0 "$pid" 2>/dev/null; then
@@ -207,7 +317,13 @@ echo "  actions: $actions"
 echo "  crashes: $crashes"
 echo "  sanitizer reports: $reports"
 echo "  hangs: $hangs"
+table() {  # count, share and name, most first
+    sort | uniq -c | sort -rn | awk -v all="$actions" \
+        '{ n = $1; sub(/^ *[0-9]+ /, ""); printf "    %6d  %5.1f%%  %s\n", n, 100 * n / all, $0 }'
+}
+echo "  actions per kind of window:"
+cut -f1 "$work/windows.txt" 2>/dev/null | table
 echo "  actions per window (by its title):"
-sort "$work/windows.txt" 2>/dev/null | uniq -c | sort -rn | sed 's/^/    /'
+cut -f2 "$work/windows.txt" 2>/dev/null | table
 [ "$((crashes + hangs))" -eq 0 ] || echo "  findings in $findings"
 [ "$((crashes + hangs))" -eq 0 ]
