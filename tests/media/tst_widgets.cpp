@@ -6,6 +6,7 @@
 #include "media/SdlSoundPlayer.h"
 #include "media/WindowKit.h"
 #include "persist/MyUtils.h"
+#include "support/ModalWindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,11 +15,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 
 using namespace zw;
+using namespace zw::test;
 
 class WidgetsTest : public QObject {
     Q_OBJECT
@@ -219,13 +220,12 @@ void WidgetsTest::screenSize() {
     QFETCH(QSize, screen);
     QFETCH(bool, enough);
     QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
+    const ModalWait answer = whenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
     });
     QCOMPARE(CheckScreenSize(screen), enough);
+    answer.cancel();  // the check asks at once: a box that has not come by now never will
     QCOMPARE(shown.isEmpty(), enough);
     if (!enough)
         QVERIFY(
@@ -251,13 +251,12 @@ void WidgetsTest::programResources() {
         copy.write(good.read(keep));
     }
     QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
+    const ModalWait answer = whenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
     });
     const auto resources = mountProgramResources(path);
+    answer.cancel();
     if (keep == INT_MAX) {
         QVERIFY(resources);
         QVERIFY(shown.isEmpty());

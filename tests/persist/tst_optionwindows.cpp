@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
@@ -52,10 +53,19 @@ void chooseInNextFileDialog(const QString& file, DialogSeen* seen) {
         seen->asksBeforeOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         if (file.isEmpty()) {
             dialog->reject();
-        } else {
-            dialog->selectFile(file);
-            static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+            return;
         }
+        // Typed into the name field, as the player does. selectFile() would not do: once the
+        // dialog is active and the name field has the focus, it leaves the field alone, and
+        // accepting an empty name only opens the folder again.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY2(name, "the file dialog has no name field");
+        dialog->setDirectory(QFileInfo(file).absolutePath());
+        name->setText(QFileInfo(file).fileName());
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+        QVERIFY2(!dialog->isVisible(),
+                 qPrintable("the file dialog did not take " + file + ", it chose " +
+                            dialog->selectedFiles().join(u',')));
     });
 }
 
