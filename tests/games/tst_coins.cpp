@@ -6,6 +6,7 @@
 #include "games/Coins.h"
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
+#include "support/SoundRows.h"
 
 #include <QTest>
 
@@ -182,10 +183,7 @@ void CoinsTest::clicksDuringTheClosingWaitChangeNothing() {
 }
 
 void CoinsTest::withoutSoundsTheGameEndsAtOnce_data() {
-    QTest::addColumn<bool>("soundEffects");
-    QTest::addColumn<bool>("libraryMissing");
-    QTest::newRow("option off") << false << false;
-    QTest::newRow("SFX.DLL missing") << true << true;
+    addRowsWithoutSounds();
 }
 
 void CoinsTest::withoutSoundsTheGameEndsAtOnce() {

@@ -6,6 +6,7 @@
 #include "games/FieseWuerfel.h"
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
+#include "support/SoundRows.h"
 
 #include <QTest>
 
@@ -264,10 +265,7 @@ void FieseWuerfelTest::clicksThatDoNothing() {
 }
 
 void FieseWuerfelTest::withoutSoundsNothingWaits_data() {
-    QTest::addColumn<bool>("soundEffects");
-    QTest::addColumn<bool>("libraryMissing");
-    QTest::newRow("option off") << false << false;
-    QTest::newRow("SFX.DLL missing") << true << true;
+    addRowsWithoutSounds();
 }
 
 void FieseWuerfelTest::withoutSoundsNothingWaits() {

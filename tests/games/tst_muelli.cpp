@@ -6,6 +6,7 @@
 #include "games/Muelli.h"
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
+#include "support/SoundRows.h"
 
 #include <QTest>
 
@@ -285,10 +286,7 @@ void MuelliTest::lidsAndTheirSounds() {
 }
 
 void MuelliTest::withoutSoundsTheLidsStillMove_data() {
-    QTest::addColumn<bool>("soundEffects");
-    QTest::addColumn<bool>("libraryMissing");
-    QTest::newRow("option off") << false << false;
-    QTest::newRow("SFX.DLL missing") << true << true;
+    addRowsWithoutSounds();
 }
 
 void MuelliTest::withoutSoundsTheLidsStillMove() {

@@ -7,6 +7,7 @@
 #include "games/Ridozazovi.h"
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
+#include "support/SoundRows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -279,10 +280,7 @@ void RidozazoviTest::timeLimitsOutsideTheDialog() {
 }
 
 void RidozazoviTest::silentGame_data() {
-    QTest::addColumn<bool>("soundEffects");
-    QTest::addColumn<bool>("libraryMissing");
-    QTest::newRow("option off") << false << false;
-    QTest::newRow("SFX.DLL missing") << true << true;
+    addRowsWithoutSounds();
 }
 
 void RidozazoviTest::silentGame() {
