@@ -3,8 +3,8 @@
 
 #include "WindowSounds.h"
 
+#include "persist/Files.h"
 #include "persist/Profile.h"
-#include "persist/SafeFile.h"
 #include "persist/StartSettings.h"
 
 #include <QDir>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// Reading and writing the game's own files: saved games, profiles, "Settings.ini" and the
+// highscore file.
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,5 +13,16 @@ namespace zw {
 // it cannot be read or holds fewer; what is missing is then "zu kurz für " + what.
 bool readFileHead(const QString& path, qint64 size, const QString& what, QByteArray& bytes,
                   QString* failure);
+
+// Replaces the file at path whole with bytes, through a temporary file beside it that takes
+// the old one's place only once it is written and on disk. A crash, a kill or a full disk at
+// any moment leaves either the old content or the new one. false, with a German text that
+// names the file and the reason in *failure, when the file could not be written; the old
+// content is then as it was.
+bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure);
+
+// Removes the temporary files that an interrupted write of the file at path left beside it
+// ("Highscore.zwh.AbC123"); nothing else is touched.
+void removeStaleTemporaryFiles(const QString& path);
 
 }  // namespace zw

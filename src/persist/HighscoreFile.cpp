@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HighscoreFile.h"
 
-#include "SafeFile.h"
+#include "Files.h"
 #include "ShortString.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 #include "Profile.h"
 
 #include "Files.h"
-#include "SafeFile.h"
 
 #include <QtEndian>
 

@@ -3,7 +3,6 @@
 
 #include "Files.h"
 #include "Profile.h"
-#include "SafeFile.h"
 #include "ShortString.h"
 
 #include <QtEndian>

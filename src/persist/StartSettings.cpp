@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartSettings.h"
 
+#include "Files.h"
 #include "IniFile.h"
-#include "SafeFile.h"
 
 #include <QDir>
 

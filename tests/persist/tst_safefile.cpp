@@ -2,9 +2,9 @@
 // Files the game writes are never torn: the shared crash-safe write, its failures, the
 // temporary files a killed write leaves, and every file kind under SIGKILL and a full disk.
 
+#include "persist/Files.h"
 #include "persist/IniFile.h"
 #include "persist/Profile.h"
-#include "persist/SafeFile.h"
 #include "persist/SavedGame.h"
 #include "persist/StartSettings.h"
 #include "support/ScriptedPrompts.h"
