@@ -4,22 +4,21 @@
 program on a private X server and a private session bus. Exits 77 (skipped) when the
 accessibility packages are missing."""
 
-from atspi_harness import Program, run, wait_for
+from atspi_harness import Reading, run, value_and_text, wait_for
 
 
 def read_counters(pyatspi, program, names):
     """{name: (value, text)} as the bus reports them; waits up to 20 s for the program."""
     found = wait_for(pyatspi, program, names)
-    return {n: (node.queryValue().currentValue, node.queryText().getText(0, -1))
-            for n, node in found.items()}
+    return {n: value_and_text(node) for n, node in found.items()}
 
 
 def check_counters(board):
     import pyatspi  # connects to the session's accessibility bus
 
-    program = Program(board)
-    failures = []
-    try:
+    reading = Reading(board)
+    program, failures = reading.program, reading.failures
+    with reading:
         def expect(step, wanted):
             got = read_counters(pyatspi, program.name, list(wanted))
             for name, value in wanted.items():
@@ -30,8 +29,6 @@ def check_counters(board):
                          "Klamotten Bert": 0})
         program.step()
         expect("after a change", {"Punkte Änne": 1700, "Klamotten Änne": 5})
-    finally:
-        program.close()
     return failures
 
 

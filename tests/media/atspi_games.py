@@ -8,7 +8,7 @@ missing."""
 
 import time
 
-from atspi_harness import Program, find, program_tree, run, wait_for
+from atspi_harness import Reading, count, find, program_tree, run, wait_for
 
 CAPTIONS = ("Ridozazovi's Rache", "Olga's Gesangsstunde", "Rozid")
 BUTTONS = {
@@ -21,25 +21,15 @@ BUTTONS = {
 def check_games(path):
     import pyatspi  # connects to the session's accessibility bus
 
-    program = Program(path)
-    failures = []
-
-    def expect(what, got, wanted):
-        if got != wanted:
-            failures.append("%s reads %r, wanted %r" % (what, got, wanted))
-
-    def counter(window, name):
-        node = find(window, name)
-        if node is None:
-            return None
-        return (node.queryValue().currentValue, node.queryText().getText(0, -1))
+    reading = Reading(path)
+    program, failures, expect = reading.program, reading.failures, reading.expect
 
     def expect_counters(step, wanted, timeout=5):
         """The counters as the bus reports them; a counter may take a moment to arrive."""
         deadline = time.monotonic() + timeout
         while True:
             tree = program_tree(pyatspi, program.name)
-            got = {name: counter(find(tree, caption), name)
+            got = {name: count(find(tree, caption), name)
                    for caption, name in wanted}
             if all(got[name] == (float(value), str(value))
                    for (_, name), value in wanted.items()) or time.monotonic() > deadline:
@@ -48,7 +38,7 @@ def check_games(path):
         for (caption, name), value in wanted.items():
             expect("%s: %s in %s" % (step, name, caption), got[name], (float(value), str(value)))
 
-    try:
+    with reading:
         found = wait_for(pyatspi, program.name, list(CAPTIONS) + ["Bananenschale"])
         for caption in CAPTIONS:
             expect(caption + " role", found[caption].getRole(), pyatspi.ROLE_DIALOG)
@@ -75,8 +65,6 @@ def check_games(path):
         expect("Bananenschale after the next piece", find(tree, "Bananenschale"), None)
         expect_counters("after a step", {(CAPTIONS[0], "Zeit"): 119, (CAPTIONS[1], "Runde"): 2,
                                          (CAPTIONS[2], "Treffer"): 1})
-    finally:
-        program.close()
     return failures
 
 

@@ -100,6 +100,36 @@ class Program:
         self.server.wait()
 
 
+class Reading:
+    """One reading of the program: the program started (see Program) and what the reading
+    found wrong. Its with-block closes the program again however the reading ends."""
+
+    def __init__(self, path):
+        self.program = Program(path)
+        self.failures = []
+
+    def expect(self, what, got, wanted):
+        if got != wanted:
+            self.failures.append("%s reads %r, wanted %r" % (what, got, wanted))
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.program.close()
+
+
+def value_and_text(node):
+    """A count as a screen reader gets it: the value and the text the bus reports."""
+    return (node.queryValue().currentValue, node.queryText().getText(0, -1))
+
+
+def count(window, name):
+    """value_and_text of the count of that name in window; None when window has none."""
+    node = find(window, name)
+    return None if node is None else value_and_text(node)
+
+
 def run(session_main):
     """The test's main: runs session_main(program path) inside a session bus of its own."""
     program = sys.argv[1]

@@ -6,7 +6,7 @@ glass counts by their values, the verdicts; then, after four matches are taken, 
 went up and the glass that has gone. Exits 77 (skipped) when the accessibility packages are
 missing."""
 
-from atspi_harness import Program, find, find_all, program_tree, run, wait_for
+from atspi_harness import Reading, count, find, find_all, program_tree, run, wait_for
 
 PARTNER = "Mitspieler auswählen"
 DUEL = "Rudizez's Corner"
@@ -18,25 +18,15 @@ WON = "Gut gemacht! Dafür gibt's 400 Punkte."
 def check_duel(path):
     import pyatspi  # connects to the session's accessibility bus
 
-    program = Program(path)
-    failures = []
-
-    def expect(what, got, wanted):
-        if got != wanted:
-            failures.append("%s reads %r, wanted %r" % (what, got, wanted))
-
-    def count(window, name):
-        node = find(window, name)
-        if node is None:
-            return None
-        return (node.queryValue().currentValue, node.queryText().getText(0, -1))
+    reading = Reading(path)
+    program, failures, expect = reading.program, reading.failures, reading.expect
 
     def showing(window, name):
         # A match or glass that is gone may leave the tree or stay in it unseen.
         node = find(window, name)
         return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
 
-    try:
+    with reading:
         found = wait_for(pyatspi, program.name,
                          [PARTNER, DUEL, RESULT, "Streichholz h21", "Glas 9", "Gläser von Bert"])
         for caption in (PARTNER, DUEL, RESULT):
@@ -78,8 +68,6 @@ def check_duel(path):
         expect("Glas 1 after it was drunk", showing(duel, "Glas 1"), False)
         expect("Streichholz h11 after it was taken", showing(duel, "Streichholz h11"), False)
         expect("Glas 2", showing(duel, "Glas 2"), True)
-    finally:
-        program.close()
     return failures
 
 

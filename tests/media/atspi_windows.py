@@ -4,7 +4,7 @@ bus: each window by its caption, the number fields by their labels with their va
 boxes by their labels with their state, the slide on show by what it says. Exits 77 (skipped)
 when the accessibility packages are missing."""
 
-from atspi_harness import Program, find, find_all, program_tree, run, wait_for
+from atspi_harness import Reading, find, find_all, program_tree, run, wait_for
 
 SIXES = "Erforderliche Anzahl an Sechsen (4-8):"
 TIME = "Verfügbare Zeit (90-180 Sekunden):"
@@ -17,14 +17,10 @@ SECOND_SLIDE = "Zwiebeltanz!"
 def check_windows(path):
     import pyatspi  # connects to the session's accessibility bus
 
-    program = Program(path)
-    failures = []
+    reading = Reading(path)
+    program, failures, expect = reading.program, reading.failures, reading.expect
 
-    def expect(what, got, wanted):
-        if got != wanted:
-            failures.append("%s reads %r, wanted %r" % (what, got, wanted))
-
-    try:
+    with reading:
         found = wait_for(pyatspi, program.name,
                          ["Programminfo", "Anforderungen", "Präferenzen", "Zwiebeltanz – Hilfe",
                           SIXES, TIME, "Soundeffekte", "Olga's Kommentare", FIRST_SLIDE])
@@ -70,8 +66,6 @@ def check_windows(path):
         else:
             text = help_text.queryText()
             expect("Hilfetext", "So wird gespielt" in text.getText(0, -1), True)
-    finally:
-        program.close()
     return failures
 
 
