@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    libsdl2-mixer-dev zlib1g-dev libzstd-dev
+    libsdl2-mixer-dev zlib1g-dev libzstd-dev libfontconfig-dev
     espeak-ng sox
     fonts-liberation fonts-comic-neue fonts-lobster fonts-blankenburg fonts-noto-color-emoji
 )

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/PackedPixels.h"
 #include "kit.h"
 #include "pictures.h"
 
@@ -26,14 +27,26 @@ struct Picture {
     QString name;  // path inside the library, without ".png"
     QSize size;
     std::function<QImage()> paint;
+    // Kept as packed pixels (".zpx") instead of PNG: the board's first frame waits for these.
+    bool packed = false;
 };
+
+bool savePacked(const QImage& img, const QString& path) {
+    const QImage pixels = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Pixels are packed row after row without gaps, as a 32-bit image always lies in memory.
+    const QByteArray packed = zw::packed_pixels::pack(
+        reinterpret_cast<const quint32*>(pixels.constBits()), pixels.size(), 19);
+    QFile file(path);
+    return !packed.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(packed) == packed.size();
+}
 
 std::vector<Picture> gamePictures() {
     using namespace zw;
     std::vector<Picture> pics = {
-        {"pics/board", {700, 525}, paintBoard},
-        {"pics/bottle", {1600, 200}, paintBottleStrip},
-        {"pics/slotframe", {249, 409}, paintSlotFrame},
+        {"pics/board", {700, 525}, paintBoard, true},
+        {"pics/bottle", {1600, 200}, paintBottleStrip, true},
+        {"pics/slotframe", {249, 409}, paintSlotFrame, true},
         {"pics/planks", {256, 256}, paintPlanks},
         {"pics/dropout", {401, 280}, paintDropout},
         {"pics/trophy", {450, 337}, paintTrophy},
@@ -192,9 +205,11 @@ int main(int argc, char** argv) {
                                 .arg(img.width())
                                 .arg(img.height())
                                 .arg(img.devicePixelRatio()));
-            QString file = name + ".png";
+            QString file = name + (pic.packed ? ".zpx" : ".png");
             out.mkpath(QFileInfo(file).path());
-            if (!img.save(out.filePath(file), "PNG")) return fail("cannot save " + file);
+            if (!(pic.packed ? savePacked(img, out.filePath(file))
+                             : img.save(out.filePath(file), "PNG")))
+                return fail("cannot save " + file);
             // The game looks pictures up by path, event cards and rubbish by bare name.
             QString alias = library == "game" ? file : name;
             qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";

@@ -4,6 +4,8 @@
 // format and lengths, and the spots on the pictures where the game draws text
 // or widgets.
 
+#include "media/WindowKit.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -105,10 +107,18 @@ int alphaAt(const QImage& img, QPointF p) {
     return qAlpha(img.pixel(p.toPoint()));
 }
 
-// The twin painted for high-density screens: "board.png" has "board@2x.png", "ev1" has "ev1@2x".
-const QRegularExpression kTwinName(QStringLiteral("^(.*)@2x(\\.png)?$"));
+// The twin painted for high-density screens: "board.png" has "board@2x.png", "board.zpx" has
+// "board@2x.zpx", "ev1" has "ev1@2x".
+const QRegularExpression kTwinName(QStringLiteral("^(.*)@2x(\\.png|\\.zpx)?$"));
 QString twinOf(const QString& name) {
-    return name.endsWith(QLatin1String(".png")) ? name.chopped(4) + "@2x.png" : name + "@2x";
+    for (const QLatin1String suffix : {QLatin1String(".png"), QLatin1String(".zpx")})
+        if (name.endsWith(suffix)) return name.chopped(4) + "@2x" + suffix;
+    return name + "@2x";
+}
+
+// A picture as the game reads it: PNG, or packed pixels for the board's first frame.
+QImage readPicture(const QString& path) {
+    return zw::sharpImage(path, 1);
 }
 
 // Mean difference per channel (0..255) between two pictures of the same size.
@@ -166,7 +176,8 @@ class CheckAssets : public QObject {
     }
 
     QImage pic(const QString& name) {
-        return QImage(root("Zwiebeltanz.rcc") + "pics/" + name + ".png");
+        const QString path = root("Zwiebeltanz.rcc") + "pics/" + name;
+        return readPicture(QFile::exists(path + ".zpx") ? path + ".zpx" : path + ".png");
     }
 
     static QStringList rubbish() {
@@ -177,7 +188,7 @@ class CheckAssets : public QObject {
 
     static QMap<QString, QStringList> expectedLibraries() {
         QStringList pics = {
-            "board.png",      "bottle.png",    "slotframe.png",  "planks.png",   "dropout.png",
+            "board.zpx",      "bottle.zpx",    "slotframe.zpx",  "planks.png",   "dropout.png",
             "trophy.png",     "merketauf.png", "gewonnen.png",   "verloren.png", "highscore.png",
             "card_blank.png", "bat.png",       "batkiller.png",  "coins.png",    "coin_back.png",
             "dice_bg.png",    "dice_roll.png", "ridozazovi.png", "blobs.png",    "gesang.png",
@@ -373,8 +384,11 @@ class CheckAssets : public QObject {
             {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}},   {"ridozazovi", {600, 450}},
             {"blobs", {1800, 120}},    {"gesang", {600, 450}},     {"head0", {100, 167}},
             {"head1", {100, 167}},     {"muelli", {550, 412}},     {"infoscape", {480, 360}}};
-        for (auto [name, size] : game)
-            QTest::newRow(name) << "Zwiebeltanz.rcc" << QString("pics/%1.png").arg(name) << size;
+        for (auto [name, size] : game) {
+            const bool packed = QByteArrayList{"board", "bottle", "slotframe"}.contains(name);
+            QTest::newRow(name) << "Zwiebeltanz.rcc"
+                                << QString("pics/%1%2").arg(name, packed ? ".zpx" : ".png") << size;
+        }
         for (int i = 1; i <= 9; ++i)
             QTest::newRow(qPrintable(QString("coin%1").arg(i)))
                 << "Zwiebeltanz.rcc" << QString("pics/coin%1.png").arg(i) << QSize(60, 60);
@@ -403,8 +417,8 @@ class CheckAssets : public QObject {
         QFETCH(QString, file);
         QFETCH(QString, path);
         QFETCH(QSize, size);
-        QImage img(root(file) + path);
-        QVERIFY2(!img.isNull(), qPrintable(path + " is no readable PNG"));
+        QImage img = readPicture(root(file) + path);
+        QVERIFY2(!img.isNull(), qPrintable(path + " is no readable picture"));
         QCOMPARE(img.size(), size);
     }
 
@@ -419,7 +433,7 @@ class CheckAssets : public QObject {
             const QStringList names = entries(base);
             for (const QString& name : names) {
                 QImageReader reader(base + name);
-                if (!reader.canRead()) continue;  // a sound or a font
+                if (!reader.canRead() && !name.endsWith(".zpx")) continue;  // a sound or a font
                 const QString where = file + ": " + name;
                 const auto twin = kTwinName.match(name);
                 if (twin.hasMatch()) {
@@ -428,7 +442,8 @@ class CheckAssets : public QObject {
                     continue;
                 }
                 ++pictures;
-                const QImage picture(base + name), sharp(base + twinOf(name));
+                const QImage picture = readPicture(base + name);
+                const QImage sharp = readPicture(base + twinOf(name));
                 QVERIFY2(!sharp.isNull(), qPrintable(where + " has no twin " + twinOf(name)));
                 QCOMPARE(sharp.size(), picture.size() * 2);
                 const QImage down =

@@ -17,7 +17,16 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char* argv[]) {
+    // Fontconfig reads the system's whole font configuration the first time any text is
+    // measured, the longest single step before the board's first frame. Read on a thread of its
+    // own, it is ready by the time Qt has connected to the display and the game has mounted its
+    // resources; Qt then finds it loaded.
+    std::jthread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zwiebeltanz"));
     app.setDesktopFileName(QStringLiteral(ZW_APP_ID));
@@ -37,6 +46,7 @@ int main(int argc, char* argv[]) {
 
     const auto resources =
         zw::mountProgramResources(QDir(folders.data).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+    fontconfig.join();
     if (!resources) return 1;
     zw::registerGameFonts();
 

@@ -86,12 +86,13 @@ struct BoardPictures {
     QImage board, frame, bottle;
 };
 BoardPictures decodeBoardPictures(qreal ratio) {
-    // Already in the form a pixmap keeps its pixels in, so the window thread only adopts them.
+    // Packed pixels, already in the form a pixmap keeps them in: the window thread only adopts
+    // them.
     auto decode = [ratio](const char* name) {
         return gameImage(QString::fromLatin1(name), ratio)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    return {decode("board.png"), decode("slotframe.png"), decode("bottle.png")};
+    return {decode("board.zpx"), decode("slotframe.zpx"), decode("bottle.zpx")};
 }
 
 }  // namespace

@@ -9,6 +9,17 @@
 namespace zw {
 
 namespace {
+// The board's own picture is kept as packed pixels, which Qt's image readers do not know.
+class HelpBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".zpx")))
+            return sharpImage(u':' + name.path(), screenPixelRatio());
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
 QToolButton* tool(QWidget* parent, const QString& name, const QString& text) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -30,7 +41,7 @@ HelpViewer::HelpViewer(QWidget* board) : QMainWindow(board) {
     contents = tool(page, QStringLiteral("contents"), QStringLiteral("Inhalt"));
     back = tool(page, QStringLiteral("back"), QStringLiteral("Zurück"));
     forward = tool(page, QStringLiteral("forward"), QStringLiteral("Vorwärts"));
-    browser = new QTextBrowser(page);
+    browser = new HelpBrowser(page);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setAccessibleName(QStringLiteral("Hilfetext"));
     browser->setOpenExternalLinks(false);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowKit.h"
 
+#include "core/PackedPixels.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -88,6 +90,20 @@ QImage readPng(const QString& path) {
     return reader.read();
 }
 
+// The pictures of the board's first frame are kept as packed pixels (see PackedPixels.h).
+QImage readPicture(const QString& path) {
+    if (!path.endsWith(QLatin1String(".zpx"))) return readPng(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray packed = file.readAll();
+    const QSize size = packed_pixels::size(packed);
+    if (!size.isValid()) return {};
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull() || !packed_pixels::unpack(packed, picture.bits(), picture.sizeInBytes()))
+        return {};
+    return picture;
+}
+
 // The name Qt gives a picture's copy at twice the size: "board@2x.png" beside "board.png".
 QString atTwice(const QString& path) {
     const QFileInfo file(path);
@@ -130,13 +146,13 @@ qreal screenPixelRatio() {
 
 QImage sharpImage(const QString& path, qreal ratio) {
     if (ratio > 1) {
-        QImage sharp = readPng(atTwice(path));
+        QImage sharp = readPicture(atTwice(path));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2);
             return sharp;
         }
     }
-    return readPng(path);
+    return readPicture(path);
 }
 
 QImage gameImage(const QString& name, qreal ratio) {

@@ -47,8 +47,9 @@ QPixmap gamePicture(const QString& name);
 // The same as pixels, which unlike a QPixmap may be decoded on any thread; ratio is
 // screenPixelRatio(), asked on the window thread.
 QImage gameImage(const QString& name, qreal ratio);
-// The PNG picture file at path, or its twin "name@2x.png" beside it when ratio is above 1 and the
-// twin exists. Either way the image has the logical size of the file at path.
+// The picture file at path (PNG, or packed pixels when it ends in ".zpx"), or its twin
+// "name@2x.png" / "name@2x.zpx" beside it when ratio is above 1 and the twin exists. Either way
+// the image has the logical size of the file at path.
 QImage sharpImage(const QString& path, qreal ratio);
 // A picture fetched from a resource library for a place of logicalSize; a twin painted at
 // twice that size gets the device pixel ratio that makes it fit.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared widgets and services: LED counter, frame animation, sound player, screen check.
 
+#include "core/PackedPixels.h"
 #include "media/FrameAnimation.h"
 #include "media/LedCounter.h"
 #include "media/SdlSoundPlayer.h"
@@ -31,6 +32,9 @@ class WidgetsTest : public QObject {
     void animationShowsTheFrameOfItsStrip();
     void animationStepsByHand();
     void picturesComeSharpOnADenseScreen();
+    void packedPicturesReadAsTheyWerePainted();
+    void damagedPackedPicturesAreRefused_data();
+    void damagedPackedPicturesAreRefused();
     void animationLoopsUntilStoppedAndGoesOnWhereItStood();
     void soundPlaysSilentlyWithoutADevice();
     void screenSize_data();
@@ -153,6 +157,83 @@ void WidgetsTest::picturesComeSharpOnADenseScreen() {
     QCOMPARE(libraryPicture(plainBytes, {7, 5}).devicePixelRatio(), 1.0);
     QCOMPARE(libraryPicture(twinBytes, {5, 5}).devicePixelRatio(), 1.0);  // not a twin's size
     QVERIFY(libraryPicture(QByteArray("no picture"), {7, 5}).isNull());
+}
+
+namespace {
+// A picture with see-through, half see-through and opaque pixels in every colour channel.
+QImage sampleImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(
+                x, y,
+                qRgba(x * 37 % 256, y * 59 % 256, (x + y) * 11 % 256, (x * 7 + y * 3) % 3 * 127));
+    return image;
+}
+
+QByteArray packImage(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return packed_pixels::pack(reinterpret_cast<const quint32*>(pixels.constBits()), pixels.size(),
+                               3);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+}  // namespace
+
+void WidgetsTest::packedPicturesReadAsTheyWerePainted() {
+    QTemporaryDir dir;
+    const QImage board = sampleImage({13, 7}), sharp = sampleImage({26, 14});
+    writeFile(dir.filePath("board.zpx"), packImage(board));
+    writeFile(dir.filePath("board@2x.zpx"), packImage(sharp));
+    writeFile(dir.filePath("frame.zpx"), packImage(board));
+
+    const QImage ordinary = sharpImage(dir.filePath("board.zpx"), 1);
+    QCOMPARE(ordinary.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(ordinary, board.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QImage dense = sharpImage(dir.filePath("board.zpx"), 2);
+    QImage sharpPixels = sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    sharpPixels.setDevicePixelRatio(2);
+    QCOMPARE(dense, sharpPixels);
+    QCOMPARE(dense.deviceIndependentSize(), QSizeF(13, 7));
+    QCOMPARE(sharpImage(dir.filePath("frame.zpx"), 2).deviceIndependentSize(), QSizeF(13, 7));
+}
+
+void WidgetsTest::damagedPackedPicturesAreRefused_data() {
+    QTest::addColumn<QByteArray>("packed");
+    const QByteArray good = packImage(sampleImage({13, 7}));
+    const QByteArray frame = good.mid(12);
+    auto header = [](const char* magic, quint32 width, quint32 height) {
+        QByteArray h(magic, 4);
+        for (quint32 n : {width, height})
+            for (int i = 0; i < 4; ++i) h += char(n >> (8 * i) & 0xff);
+        return h;
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(12);
+    QTest::newRow("cut short") << good.chopped(5);
+    QTest::newRow("other magic") << header("ZPX2", 13, 7) + frame;
+    QTest::newRow("wider than the pixels") << header("ZPX1", 14, 7) + frame;
+    QTest::newRow("no width") << header("ZPX1", 0, 7) + frame;
+    // A side past the limit would ask for gigabytes before the frame is even looked at.
+    QTest::newRow("huge") << header("ZPX1", 65536, 65536) + frame;
+    // Every byte of the frame counts, down to the checksum at its end.
+    for (const qsizetype at : {qsizetype(16), good.size() / 2, good.size() - 1}) {
+        QByteArray flipped = good;
+        flipped[at] = char(~flipped[at]);
+        QTest::newRow(qPrintable(QStringLiteral("byte %1 damaged").arg(at))) << flipped;
+    }
+    QTest::newRow("a PNG named .zpx") << QByteArray("\x89PNG\r\n\x1a\n", 8) + frame;
+}
+
+void WidgetsTest::damagedPackedPicturesAreRefused() {
+    QFETCH(QByteArray, packed);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("board.zpx"), packed);
+    QVERIFY(sharpImage(dir.filePath("board.zpx"), 1).isNull());
 }
 
 void WidgetsTest::animationLoopsUntilStoppedAndGoesOnWhereItStood() {

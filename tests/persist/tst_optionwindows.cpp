@@ -357,6 +357,7 @@ void OptionWindowsTest::helpPagesLinkOnlyToPagesThatExist() {
 #ifdef ZW_PROGRAM_RESOURCES
     const auto pictures = mountProgramResources(QStringLiteral(ZW_PROGRAM_RESOURCES));
     QVERIFY(pictures);
+    HelpViewer viewer(nullptr);
 #endif
     int pages = 0;
     QDirIterator it(QStringLiteral(":/help"));
@@ -372,6 +373,12 @@ void OptionWindowsTest::helpPagesLinkOnlyToPagesThatExist() {
             if (target.startsWith(QStringLiteral("qrc:/pics/"))) {
 #ifdef ZW_PROGRAM_RESOURCES
                 QVERIFY2(QFile::exists(target.mid(3)), qPrintable(page + " -> " + target));
+                // Shown as a picture by the help window, whatever form the file keeps it in.
+                const QVariant shown =
+                    viewer.browser->loadResource(QTextDocument::ImageResource, QUrl(target));
+                QImage picture = shown.value<QImage>();
+                if (picture.isNull()) picture = QImage::fromData(shown.toByteArray());
+                QVERIFY2(!picture.isNull(), qPrintable(page + " shows no picture " + target));
 #endif
                 continue;
             }
