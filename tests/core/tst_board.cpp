@@ -15,7 +15,6 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace zw;
 using namespace zw::test;
@@ -312,15 +311,11 @@ class FrameRecorder : public QObject {
 void BoardTest::greetingAfterTheFirstFrame() {
     BoardRig rig;
     FrameRecorder frames(rig.board.centralWidget(), rig.transcript);
-    // Whatever window the first activation opens is noted and closed again.
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&rig] {
-        if (auto* window = qobject_cast<GameDialog*>(QApplication::activeModalWidget())) {
-            rig.transcript.add(QStringLiteral("window ") + window->windowTitle());
-            window->finish();
-        }
+    // The window the first activation opens is noted and closed again.
+    whenModal<GameDialog>([&rig](GameDialog* window) {
+        rig.transcript.add(QStringLiteral("window ") + window->windowTitle());
+        window->finish();
     });
-    closer.start(10);
     rig.transcript.clear();  // what the board's creation did
     rig.board.show();
     rig.board.activateWindow();
