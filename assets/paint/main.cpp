@@ -187,11 +187,17 @@ int main(int argc, char** argv) {
         return fail("unknown library " + library);
 
     if (!out.mkpath(".")) return fail("cannot create " + out.path());
-    QFile qrcFile(out.filePath(library + ".qrc"));
+    // The program's own library is copied whole into memory at every start, so the twins that
+    // only a dense screen uses go into a library of their own ("game@2x.qrc"); the other
+    // libraries keep both.
+    const bool twinsApart = library == "game";
+    QFile qrcFile(out.filePath(library + ".qrc")), twinQrcFile(out.filePath(library + "@2x.qrc"));
     if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail("cannot write " + qrcFile.fileName());
-    QTextStream qrc(&qrcFile);
-    qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
+    if (twinsApart && !twinQrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail("cannot write " + twinQrcFile.fileName());
+    QTextStream qrc(&qrcFile), twinQrc(&twinQrcFile);
+    for (QTextStream* q : {&qrc, &twinQrc}) *q << "<RCC>\n  <qresource prefix=\"/\">\n";
     // Each picture is painted twice: as it is, and at twice the size under Qt's "@2x" name,
     // which the game loads on a screen with a device pixel ratio above 1.
     for (const Picture& pic : pictures) {
@@ -212,13 +218,16 @@ int main(int argc, char** argv) {
                 return fail("cannot save " + file);
             // The game looks pictures up by path, event cards and rubbish by bare name.
             QString alias = library == "game" ? file : name;
-            qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
+            (twinsApart && scale == 2 ? twinQrc : qrc)
+                << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
         }
     }
     if (library == "game")
         for (const QString& f : embedFonts)
             qrc << "    <file alias=\"fonts/" << QFileInfo(f).fileName() << "\">" << f
                 << "</file>\n";
-    qrc << "  </qresource>\n</RCC>\n";
-    return qrc.status() == QTextStream::Ok ? 0 : fail("cannot write the .qrc file");
+    for (QTextStream* q : {&qrc, &twinQrc}) *q << "  </qresource>\n</RCC>\n";
+    if (qrc.status() != QTextStream::Ok || twinQrc.status() != QTextStream::Ok)
+        return fail("cannot write the .qrc files");
+    return 0;
 }

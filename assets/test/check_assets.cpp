@@ -176,7 +176,8 @@ class CheckAssets : public QObject {
     }
 
     QImage pic(const QString& name) {
-        const QString path = root("Zwiebeltanz.rcc") + "pics/" + name;
+        const QString library = name.endsWith("@2x") ? "Zwiebeltanz@2x.rcc" : "Zwiebeltanz.rcc";
+        const QString path = root(library) + "pics/" + name;
         return readPicture(QFile::exists(path + ".zpx") ? path + ".zpx" : path + ".png");
     }
 
@@ -209,6 +210,7 @@ class CheckAssets : public QObject {
             game << QString("fonts/") + f;
         return {
             {"Zwiebeltanz.rcc", game},
+            {"Zwiebeltanz@2x.rcc", {}},  // the twins only
             {"Events.dll", numbered("ev", 18)},
             {"JINGLES.DLL", numbered("d", 10)},
             {"SFX.DLL",
@@ -285,7 +287,7 @@ class CheckAssets : public QObject {
         QTest::addColumn<double>("minSeconds");
         const auto libs = expectedLibraries();
         for (auto it = libs.begin(); it != libs.end(); ++it) {
-            if (it.key() == "Zwiebeltanz.rcc" || it.key() == "Events.dll" ||
+            if (it.key().startsWith("Zwiebeltanz") || it.key() == "Events.dll" ||
                 it.key() == "Abfall.dll")
                 continue;
             // Spoken rules take a while; everything else just has to be audible.
@@ -431,19 +433,23 @@ class CheckAssets : public QObject {
             const QString base = root(file);
             QVERIFY2(!base.isEmpty(), qPrintable("cannot open " + file));
             const QStringList names = entries(base);
+            // The program's own library keeps the twins in one of their own beside it.
+            const QString twinBase = file == "Zwiebeltanz.rcc" ? root("Zwiebeltanz@2x.rcc") : base;
+            const QStringList originals =
+                file == "Zwiebeltanz@2x.rcc" ? entries(root("Zwiebeltanz.rcc")) : names;
             for (const QString& name : names) {
                 QImageReader reader(base + name);
                 if (!reader.canRead() && !name.endsWith(".zpx")) continue;  // a sound or a font
                 const QString where = file + ": " + name;
                 const auto twin = kTwinName.match(name);
                 if (twin.hasMatch()) {
-                    QVERIFY2(names.contains(twin.captured(1) + twin.captured(2)),
+                    QVERIFY2(originals.contains(twin.captured(1) + twin.captured(2)),
                              qPrintable(where + " is a twin without its picture"));
                     continue;
                 }
                 ++pictures;
                 const QImage picture = readPicture(base + name);
-                const QImage sharp = readPicture(base + twinOf(name));
+                const QImage sharp = readPicture(twinBase + twinOf(name));
                 QVERIFY2(!sharp.isNull(), qPrintable(where + " has no twin " + twinOf(name)));
                 QCOMPARE(sharp.size(), picture.size() * 2);
                 const QImage down =

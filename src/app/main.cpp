@@ -44,8 +44,11 @@ int main(int argc, char* argv[]) {
         programDir, QDir(programDir).filePath(QStringLiteral(ZW_DATA_FROM_BINDIR)),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-    const auto resources =
-        zw::mountProgramResources(QDir(folders.data).filePath(QStringLiteral("Zwiebeltanz.rcc")));
+    const QString programResources = QDir(folders.data).filePath(QStringLiteral("Zwiebeltanz.rcc"));
+    const auto resources = zw::mountProgramResources(programResources);
+    const auto sharpPictures = resources && zw::screenPixelRatio() > 1
+                                   ? zw::mountSharpPictures(programResources)
+                                   : nullptr;
     fontconfig.join();
     if (!resources) return 1;
     zw::registerGameFonts();

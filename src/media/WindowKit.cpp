@@ -104,15 +104,13 @@ QImage readPicture(const QString& path) {
     return picture;
 }
 
-// The name Qt gives a picture's copy at twice the size: "board@2x.png" beside "board.png".
-QString atTwice(const QString& path) {
-    const QFileInfo file(path);
-    return file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
-}
 }  // namespace
 
 QFont gameFont(const FontSpec& spec) {
-    QFont font(spec.family);
+    // The face our own files stand in for ("Arial" is "Liberation Sans"), asked for by its own
+    // name: asked for a family it does not have, Qt first sorts every font on the system by
+    // likeness to it, and the first text of the game would wait for that.
+    QFont font(QFont::substitute(spec.family));
     font.setPixelSize(spec.pixels);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
@@ -132,7 +130,7 @@ QIcon gameIcon() {
         if (file.contains(u'@')) continue;
         icon.addPixmap(QPixmap::fromImage(readPng(file)));
         if (!dense) continue;
-        if (QImage sharp = readPng(atTwice(file)); !sharp.isNull()) {
+        if (QImage sharp = readPng(twinPath(file)); !sharp.isNull()) {
             sharp.setDevicePixelRatio(2);
             icon.addPixmap(QPixmap::fromImage(std::move(sharp)));
         }
@@ -144,9 +142,14 @@ qreal screenPixelRatio() {
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
+QString twinPath(const QString& path) {
+    const QFileInfo file(path);
+    return file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
+}
+
 QImage sharpImage(const QString& path, qreal ratio) {
     if (ratio > 1) {
-        QImage sharp = readPicture(atTwice(path));
+        QImage sharp = readPicture(twinPath(path));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2);
             return sharp;

@@ -41,6 +41,8 @@ QIcon gameIcon();
 // The ratio of device pixels to logical pixels of the screens: above 1 on a high-density screen
 // or under QT_SCALE_FACTOR, where the pictures' "@2x" twins are used.
 qreal screenPixelRatio();
+// The name Qt gives a file's twin at twice the size: "board@2x.png" beside "board.png".
+QString twinPath(const QString& path);
 // A picture of the program's own resources (":/pics/..."), on a high-density screen its twin
 // drawn at twice the size; empty when it is missing.
 QPixmap gamePicture(const QString& name);

@@ -33,4 +33,13 @@ std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path, QWid
     return nullptr;
 }
 
+std::unique_ptr<ResourceLibrary> mountSharpPictures(const QString& programResources) {
+    const QString path = twinPath(programResources);
+    auto twins = ResourceLibrary::open(path);
+    if (twins && twins->mount()) return twins;
+    qWarning("%s is missing or damaged: the pictures are shown at their ordinary size",
+             qPrintable(QDir::toNativeSeparators(path)));
+    return nullptr;
+}
+
 }  // namespace zw

@@ -41,6 +41,7 @@ class WidgetsTest : public QObject {
     void screenSize();
     void programResources_data();
     void programResources();
+    void sharpPicturesComeFromALibraryOfTheirOwn();
 };
 
 void WidgetsTest::counterShowsWhatFits_data() {
@@ -312,6 +313,25 @@ void WidgetsTest::screenSize() {
         QVERIFY(
             shown.startsWith("Dieses Programm benötigt zur Ausführung eine "
                              "Bildschirmauflösung von mindestens 800 x 600 Pixel."));
+}
+
+void WidgetsTest::sharpPicturesComeFromALibraryOfTheirOwn() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zwiebeltanz.rcc");
+    QString shown;
+    const ModalWait answer = whenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    QVERIFY(!mountSharpPictures(path));  // none beside it: the game goes on without a word
+    QVERIFY(QFile::copy(QStringLiteral(ZW_FIXTURE_LIBRARY), dir.filePath("Zwiebeltanz@2x.rcc")));
+    const auto twins = mountSharpPictures(path);
+    answer.cancel();
+    QVERIFY(shown.isEmpty());
+    QVERIFY(twins);
+    QFile words(":/words");  // served beside the program's own resources
+    QVERIFY(words.open(QIODevice::ReadOnly));
+    QCOMPARE(words.readAll(), QByteArray("Zwiebel ").repeated(200));
 }
 
 void WidgetsTest::programResources_data() {
