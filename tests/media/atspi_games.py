@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Ridozazovi's Rache, the singing lesson and Rozid as a screen reader does, over the
 AT-SPI bus: each window by its caption, the blobs, heads and bins as buttons by their German
 names, the piece of rubbish as a graphic named by what it shows, and every counter with its

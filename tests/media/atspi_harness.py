@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the tests that read the program over the AT-SPI bus share, as a screen reader reads it:
 a private X server and a private session bus, the program started on them, and the walk
 through its tree. A test exits 77 (skipped) when the accessibility packages are missing."""

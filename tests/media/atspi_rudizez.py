@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the three windows of Rudizez's Corner as a screen reader does, over the AT-SPI bus:
 each window by its caption, the partner buttons by the players' names and whether they can be
 pressed, the 24 matches as buttons named by their places, the nine glasses as pictures, the

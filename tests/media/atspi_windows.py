@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the windows of the options and help menus as a screen reader does, over the AT-SPI
 bus: each window by its caption, the number fields by their labels with their values, the check
 boxes by their labels with their state, the slide on show by what it says. Exits 77 (skipped)
