@@ -179,7 +179,13 @@ board_action() {  # the bottle starts the rounds: most clicks go there once a ga
     ((game_on)) || new=25
     if ((roll < new)); then
         menu "$board" alt+s 0  # Spiel, Neu
-    elif ((roll < new + 45)); then
+    elif ((roll < new + 10)); then
+        # A menu command that opens a window: the rounds take most of the time, and random
+        # menu choices alone seldom came to the file dialogs.
+        local commands=("alt+s 2" "alt+s 3" "alt+s 4" "alt+s 5" "alt+o 3" "alt+o 4" "alt+h 0")
+        local command=${commands[RANDOM % ${#commands[@]}]}
+        menu "$board" "${command% *}" "${command#* }"
+    elif ((roll < new + 55)); then
         local X Y WIDTH HEIGHT WINDOW SCREEN
         eval "$(xdotool getwindowgeometry --shell "$board" 2>/dev/null)" || return 0
         # The bottle: 200 x 200 at (120, 208) of the board below the menu bar.
