@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyleOption>
 #include <QWindow>
@@ -93,9 +94,18 @@ QImage readPng(const QString& path) {
 // The pictures of the board's first frame are kept as packed pixels (see PackedPixels.h).
 QImage readPicture(const QString& path) {
     if (!path.endsWith(QLatin1String(".zpx"))) return readPng(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray packed = file.readAll();
+    // From the program's resources, which are mounted uncompressed, the bytes are read where
+    // they lie; a copy would cost as much as the unpacking.
+    const QResource resource(path);
+    QByteArray packed;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        packed = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                         qsizetype(resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        packed = file.readAll();
+    }
     const QSize size = packed_pixels::size(packed);
     if (!size.isValid()) return {};
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);

@@ -2,9 +2,9 @@
 #include "Files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace zw {
@@ -49,19 +49,34 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* fail
     return false;
 }
 
+namespace {
+// The name QSaveFile gives its temporary file: the target's name, a dot, six ASCII letters or
+// digits. Compared by hand: a regular expression would be compiled on every start, before the
+// board's first frame.
+bool isTemporaryName(QStringView name, QStringView target) {
+    constexpr qsizetype kSuffix = 6;
+    if (name.size() != target.size() + 1 + kSuffix || !name.startsWith(target) ||
+        name[target.size()] != u'.')
+        return false;
+    for (const QChar c : name.last(kSuffix)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 void removeStaleTemporaryFiles(const QString& path) {
     const QFileInfo target(path);
-    // The name QSaveFile gives its temporary file: the target's name, a dot, six letters or
-    // digits.
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QString targetName = target.fileName();
     QDir dir = target.absoluteDir();
-    const QStringList candidates = dir.entryList({target.fileName() + QStringLiteral(".??????")},
-                                                 QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : candidates) {
-        // Only plain files of that name: a link could point at anything.
-        if (pattern.match(name).hasMatch() && !QFileInfo(dir.filePath(name)).isSymLink())
-            dir.remove(name);
+    // Only plain files of that name: a link could point at anything.
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        if (isTemporaryName(it.fileName(), targetName) && !it.fileInfo().isSymLink())
+            dir.remove(it.fileName());
     }
 }
 
