@@ -88,10 +88,7 @@ struct BoardPictures {
 BoardPictures decodeBoardPictures(qreal ratio) {
     // Packed pixels, already in the form a pixmap keeps them in: the window thread only adopts
     // them.
-    auto decode = [ratio](const char* name) {
-        return gameImage(QString::fromLatin1(name), ratio)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
+    auto decode = [ratio](const char* name) { return gameImage(QString::fromLatin1(name), ratio); };
     return {decode("board.zpx"), decode("slotframe.zpx"), decode("bottle.zpx")};
 }
 
