@@ -4,6 +4,7 @@
 #include "WindowKit.h"
 
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace zw {
@@ -64,6 +65,14 @@ HelpViewer::HelpViewer(QWidget* board) : QMainWindow(board) {
     connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     browser->setSource(QUrl(QString::fromLatin1(kContents)));
+}
+
+void HelpViewer::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Over the board the first time, like the game's dialogs; afterwards where the player put it.
+    if (placed_ || event->spontaneous() || !parentWidget()) return;
+    placed_ = true;
+    centreByFrame(this, parentWidget()->window()->frameGeometry());
 }
 
 void HelpViewer::showContents() {

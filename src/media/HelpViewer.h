@@ -24,6 +24,12 @@ class HelpViewer : public QMainWindow {
     QToolButton* contents;
     QToolButton* back;
     QToolButton* forward;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool placed_ = false;
 };
 
 }  // namespace zw

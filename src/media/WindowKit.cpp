@@ -269,6 +269,27 @@ QMargins frameMarginsOf(const QWidget* window) {
 }
 }  // namespace
 
+void centreByFrame(QWidget* window, const QRect& area) {
+    if (!area.isValid() || !window->windowHandle()) return;
+    // Centred by its frame. Before the window is mapped the window manager has not framed it
+    // yet; it frames the game's windows alike, so the board's frame stands in for its own.
+    QMargins frame = frameMarginsOf(window);
+    const QWidget* parent = window->parentWidget();
+    if (frame.isNull() && parent) frame = frameMarginsOf(parent->window());
+    const QSize outer = window->size().grownBy(frame);
+    QPoint frameTopLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // A window larger than the board keeps its title bar on the screen.
+    if (const QScreen* s = window->screen()) {
+        const QRect screen = s->availableGeometry();
+        frameTopLeft.setX(
+            qMax(screen.left(), qMin(frameTopLeft.x(), screen.right() + 1 - outer.width())));
+        frameTopLeft.setY(
+            qMax(screen.top(), qMin(frameTopLeft.y(), screen.bottom() + 1 - outer.height())));
+    }
+    // The position of the client area itself, so it means the same framed or not.
+    window->windowHandle()->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
+}
+
 GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre)
     : QDialog(parent), centre_(centre) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -308,15 +329,7 @@ void GameDialog::showEvent(QShowEvent* event) {
     } else if (QScreen* s = screen()) {
         area = s->availableGeometry();
     }
-    if (!area.isValid() || !windowHandle()) return;
-    // Centred by its frame. Before the window is mapped the window manager has not framed it
-    // yet; it frames the game's windows alike, so the board's frame stands in for its own.
-    QMargins frame = frameMarginsOf(this);
-    if (frame.isNull() && parentWidget()) frame = frameMarginsOf(parentWidget()->window());
-    const QSize outer = size().grownBy(frame);
-    const QPoint frameTopLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    // The position of the client area itself, so it means the same framed or not.
-    windowHandle()->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
+    centreByFrame(this, area);
 }
 
 void paintBandedGradient(QPainter& painter, const QRect& area, const QColor& colour, int steps) {

@@ -86,6 +86,11 @@ void makeMainButton(QPushButton* button);
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text,
                         const QRect& rect, const FontSpec& font, const QColor& colour);
 
+// Places a top-level window so that its frame is centred on area (the board's frame, or the
+// screen), and never with its title bar off the screen. Meant for a window's first show:
+// afterwards it stays where the player put it.
+void centreByFrame(QWidget* window, const QRect& area);
+
 // A window with a dialog frame and no border icons: it closes only through its own controls.
 class GameDialog : public QDialog {
     Q_OBJECT

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Under a real window manager (openbox on Xvfb), a dialog opens centred by its frame over the
-# board, and once the player has moved it, it stays there, also after it was minimised.
+# Under a real window manager (openbox on Xvfb), the help window and a dialog open centred by
+# their frames over the board, and once the player has moved a dialog, it stays there, also
+# after it was minimised.
 # Usage: tst_dialog_placement.sh <the game's folder>
 set -euo pipefail
 game_dir=$(realpath "$1")
@@ -80,6 +81,34 @@ for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^Programminfo$' >/dev/null 2>&1 || break
     sleep 0.1
 done
+# centred_on <id> <area "left top width height"> <what> [pixels]: fails unless the window's
+# frame is centred on the area, to within a pixel of rounding or the pixels given.
+centred_on() {
+    local wx wy ww wh ax ay aw ah slack=$((2 * ${4:-1}))
+    read -r wx wy ww wh <<<"$(frame "$1")"
+    read -r ax ay aw ah <<<"$2"
+    # Twice the centres, to stay in whole numbers.
+    local off_x=$(((wx * 2 + ww) - (ax * 2 + aw))) off_y=$(((wy * 2 + wh) - (ay * 2 + ah)))
+    ((off_x >= -slack && off_x <= slack && off_y >= -slack && off_y <= slack)) ||
+        fail "the frame $wx,$wy ${ww}x$wh of $3 is not centred on $ax,$ay ${aw}x$ah"
+}
+
+# The help window, larger than the board, opens centred on it where the screen has room,
+# and with its title bar on the screen where it has not.
+xdotool windowmove "$board" 150 90
+settled "$board"
+xdotool windowactivate --sync "$board" key F1
+help=$(window_with 'Zwiebeltanz – Hilfe')
+settled "$help"
+# Before it is mapped, its frame is taken to be the board's; openbox gives a window that can be
+# resized a grip a few pixels high along its bottom besides.
+centred_on "$help" "$(frame "$board")" "the help window" 4
+xdotool windowclose "$help" 2>/dev/null || xdotool key --window "$help" alt+F4
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Zwiebeltanz – Hilfe$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+
 # Off the screen's centre, so a dialog centred over the board is told from one on the screen.
 xdotool windowmove "$board" 10 10
 settled "$board"
@@ -89,13 +118,7 @@ sleep 0.3
 xdotool key n
 dialog=$(window_with 'Neues Spiel')
 settled "$dialog"
-read -r bx by bw bh <<<"$(frame "$board")"
-read -r dx dy dw dh <<<"$(frame "$dialog")"
-# Twice the centres, to stay in whole numbers; a pixel of rounding either way is fine.
-off_x=$(((dx * 2 + dw) - (bx * 2 + bw)))
-off_y=$(((dy * 2 + dh) - (by * 2 + bh)))
-((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2)) ||
-    fail "the dialog's frame $dx,$dy ${dw}x$dh is not centred on the board's $bx,$by ${bw}x$bh"
+centred_on "$dialog" "$(frame "$board")" "the dialog"
 
 xdotool windowmove "$dialog" 40 60
 settled "$dialog"
@@ -106,4 +129,4 @@ xdotool windowactivate "$dialog" 2>/dev/null || xdotool windowmap "$dialog"
 settled "$dialog"
 [ "$(frame "$dialog")" = "$moved" ] ||
     fail "the dialog went from $moved to $(frame "$dialog") when it came back"
-echo "the dialog opened centred by its frame on the board and stayed where it was moved"
+echo "the help window and the dialog opened centred by their frames on the board; the dialog stayed where it was moved"
