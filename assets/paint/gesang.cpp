@@ -166,10 +166,24 @@ QImage paintGesangBoard() {
     p.setBrush(kChalk);
     p.drawRoundedRect(QRectF(30, 368, 22, 6), 3, 3);
 
-    // The counter's mount in the bottom right corner.
-    QRectF mount(530, 388, 60, 62);
+    // The counter's mount: the round counter sits lower than the slate reaches, so the frame
+    // grows a block of its wood into the bottom right corner and the black plate sits on it.
+    const QRectF block(522, 378, kWidth - 522, kHeight - 378);
+    QPainterPath blockShape;
+    blockShape.addRoundedRect(block.adjusted(0, 0, 8, 8), 6, 6);  // round only where it shows
+    drawShadow(p, blockShape, {-2, -2}, 4, QColor(0, 0, 0, 160));
+    p.save();
+    p.setClipPath(blockShape);
+    p.drawImage(block, wood(kWidth, kHeight, frameWood), block);
+    p.restore();
+    drawBevel(p, block.adjusted(0, 0, 8, 8), 2, QColor(0xd0, 0x98, 0x58), QColor(0x2a, 0x12, 0x04),
+              false, 6);
+    drawBevel(p, QRectF(0, 0, kWidth, kHeight), 3, QColor(0xd0, 0x98, 0x58),
+              QColor(0x2a, 0x12, 0x04));
+    QRectF mount(530, 387, 60, 60);
     QPainterPath plate;
     plate.addRoundedRect(mount, 4, 4);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x0c, 0x0e, 0x0d));
     p.drawPath(plate);
     drawBevel(p, mount, 2, QColor(0x50, 0x58, 0x54), QColor(0x00, 0x00, 0x00), false, 4);
