@@ -46,6 +46,7 @@ std::vector<Picture> gamePictures() {
     std::vector<Picture> pics = {
         {"pics/board", {700, 525}, paintBoard, true},
         {"pics/bottle", {1600, 200}, paintBottleStrip, true},
+        {"pics/bottle_rest", {200, 200}, paintBottleAtRest, true},
         {"pics/slotframe", {249, 409}, paintSlotFrame, true},
         {"pics/planks", {256, 256}, paintPlanks},
         {"pics/dropout", {401, 280}, paintDropout},

@@ -11,6 +11,8 @@ namespace zw {
 // The table: board, spinning bottle, score frame and dialog wood.
 QImage paintBoard();
 QImage paintBottleStrip();
+// The strip's first frame alone: all the board's first frame shows of the bottle.
+QImage paintBottleAtRest();
 QImage paintSlotFrame();
 QImage paintPlanks();
 

@@ -209,6 +209,14 @@ QImage paintBottleStrip() {
     return img;
 }
 
+QImage paintBottleAtRest() {
+    QImage img = canvas(200, 200);
+    QPainter p(&img);
+    prepare(p);
+    drawBottle(p);  // as the strip's first frame, which turns it by 0 degrees
+    return img;
+}
+
 QImage paintSlotFrame() {
     WoodStyle walnut;
     walnut.dark = QColor(0x2e, 0x18, 0x0a);

@@ -189,12 +189,12 @@ class CheckAssets : public QObject {
 
     static QMap<QString, QStringList> expectedLibraries() {
         QStringList pics = {
-            "board.zpx",      "bottle.zpx",    "slotframe.zpx",  "planks.png",   "dropout.png",
-            "trophy.png",     "merketauf.png", "gewonnen.png",   "verloren.png", "highscore.png",
-            "card_blank.png", "bat.png",       "batkiller.png",  "coins.png",    "coin_back.png",
-            "dice_bg.png",    "dice_roll.png", "ridozazovi.png", "blobs.png",    "gesang.png",
-            "head0.png",      "head1.png",     "muelli.png",     "rudizez.png",  "match_h.png",
-            "match_v.png",    "glass.png",     "marble.png",     "darkwood.png"};
+            "board.zpx",     "bottle.zpx",     "bottle_rest.zpx", "slotframe.zpx",  "planks.png",
+            "dropout.png",   "trophy.png",     "merketauf.png",   "gewonnen.png",   "verloren.png",
+            "highscore.png", "card_blank.png", "bat.png",         "batkiller.png",  "coins.png",
+            "coin_back.png", "dice_bg.png",    "dice_roll.png",   "ridozazovi.png", "blobs.png",
+            "gesang.png",    "head0.png",      "head1.png",       "muelli.png",     "rudizez.png",
+            "match_h.png",   "match_v.png",    "glass.png",       "marble.png",     "darkwood.png"};
         for (int kind = 1; kind <= 4; ++kind)
             for (int lid = 0; lid <= 1; ++lid) pics << QString("bin%1_%2.png").arg(kind).arg(lid);
         pics << "infoscape.png";
@@ -378,16 +378,18 @@ class CheckAssets : public QObject {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
         const QList<std::pair<const char*, QSize>> game = {
-            {"board", {700, 525}},     {"bottle", {1600, 200}},    {"slotframe", {249, 409}},
-            {"planks", {256, 256}},    {"dropout", {401, 280}},    {"trophy", {450, 337}},
-            {"merketauf", {381, 194}}, {"gewonnen", {300, 75}},    {"verloren", {300, 75}},
-            {"highscore", {449, 351}}, {"card_blank", {250, 300}}, {"bat", {70, 70}},
-            {"batkiller", {640, 480}}, {"coins", {600, 450}},      {"coin_back", {60, 60}},
-            {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}},   {"ridozazovi", {600, 450}},
-            {"blobs", {1800, 120}},    {"gesang", {600, 450}},     {"head0", {100, 167}},
-            {"head1", {100, 167}},     {"muelli", {550, 412}},     {"infoscape", {480, 360}}};
+            {"board", {700, 525}},      {"bottle", {1600, 200}},   {"bottle_rest", {200, 200}},
+            {"slotframe", {249, 409}},  {"planks", {256, 256}},    {"dropout", {401, 280}},
+            {"trophy", {450, 337}},     {"merketauf", {381, 194}}, {"gewonnen", {300, 75}},
+            {"verloren", {300, 75}},    {"highscore", {449, 351}}, {"card_blank", {250, 300}},
+            {"bat", {70, 70}},          {"batkiller", {640, 480}}, {"coins", {600, 450}},
+            {"coin_back", {60, 60}},    {"dice_bg", {400, 300}},   {"dice_roll", {186, 31}},
+            {"ridozazovi", {600, 450}}, {"blobs", {1800, 120}},    {"gesang", {600, 450}},
+            {"head0", {100, 167}},      {"head1", {100, 167}},     {"muelli", {550, 412}},
+            {"infoscape", {480, 360}}};
         for (auto [name, size] : game) {
-            const bool packed = QByteArrayList{"board", "bottle", "slotframe"}.contains(name);
+            const bool packed =
+                QByteArrayList{"board", "bottle", "bottle_rest", "slotframe"}.contains(name);
             QTest::newRow(name) << "Zwiebeltanz.rcc"
                                 << QString("pics/%1%2").arg(name, packed ? ".zpx" : ".png") << size;
         }
@@ -585,6 +587,16 @@ class CheckAssets : public QObject {
             QVERIFY2(alphaAt(strip, neck + side * 22) < 40, qPrintable(frame + ": neck too wide"));
             QVERIFY2(alphaAt(strip, foot + side * 22) > 200, qPrintable(frame + ": no body"));
             QVERIFY2(alphaAt(strip, foot - side * 22) > 200, qPrintable(frame + ": no body"));
+        }
+    }
+
+    // The board's first frame shows the bottle from a picture of its own; the strip takes over
+    // from its first turn on, so the two must not differ by a pixel.
+    void bottleAtRestIsTheStripsFirstFrame() {
+        for (const QString twin : {"", "@2x"}) {
+            const QImage rest = pic("bottle_rest" + twin), strip = pic("bottle" + twin);
+            QVERIFY(!rest.isNull() && !strip.isNull());
+            QCOMPARE(rest, strip.copy(QRect(QPoint(0, 0), rest.size())));
         }
     }
 

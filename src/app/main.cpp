@@ -2,12 +2,14 @@
 #include "core/Clock.h"
 #include "core/ProgramFolders.h"
 #include "core/Random.h"
+#include "core/StartUp.h"
 #include "core/zwmain.h"
 #include "media/SdlSoundPlayer.h"
 #include "media/WindowKit.h"
 #include "persist/HighscorePrompts.h"
 #include "persist/MyUtils.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -45,13 +47,17 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     const QString programResources = QDir(folders.data).filePath(QStringLiteral("Zwiebeltanz.rcc"));
-    const auto resources = zw::mountProgramResources(programResources);
-    const auto sharpPictures = resources && zw::screenPixelRatio() > 1
-                                   ? zw::mountSharpPictures(programResources)
-                                   : nullptr;
-    fontconfig.join();
-    if (!resources) return 1;
-    zw::registerGameFonts();
+    zw::StartUp startUp(programResources, zw::screenPixelRatio(),
+                        [&fontconfig] { fontconfig.join(); });
+    // Qt connects to the accessibility bus the first time anything asks whether a screen reader
+    // listens: a D-Bus round trip, or a failed attempt to start a session bus where there is
+    // none. The window thread waits for it here, while the start-up thread mounts the resources.
+    QAccessible::isActive();
+    zw::FirstFrameFiles files = startUp.files();
+    if (!files.library) {
+        zw::reportMissingResources(programResources);
+        return 1;
+    }
 
     zw::GameState state;
     zw::Options options;
@@ -63,7 +69,7 @@ int main(int argc, char* argv[]) {
     zw::BoxPrompts prompts;
     zw::HighscoreFile highscore(folders.writable, prompts);
 
-    zw::TForm1 board(services, highscore, folders.writable);
+    zw::TForm1 board(services, highscore, folders.writable, std::move(files.pictures));
     prompts.setParent(&board);
     board.show();
     return app.exec();

@@ -80,23 +80,20 @@ class SpinHold {
     bool held_;
 };
 
-// The pictures of the board's first frame. Decoding them is the longest step before that
-// frame, so it runs on another thread while the windows are built.
-struct BoardPictures {
-    QImage board, frame, bottle;
-};
+}  // namespace
+
 BoardPictures decodeBoardPictures(qreal ratio) {
     // Packed pixels, already in the form a pixmap keeps them in: the window thread only adopts
     // them.
     auto decode = [ratio](const char* name) { return gameImage(QString::fromLatin1(name), ratio); };
-    return {decode("board.zpx"), decode("slotframe.zpx"), decode("bottle.zpx")};
+    return {decode("board.zpx"), decode("slotframe.zpx"), decode("bottle_rest.zpx")};
 }
 
-}  // namespace
-
-TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& programDir)
+TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& programDir,
+               std::future<BoardPictures> pictures)
     : services_(services), rules_(services, *this, highscore) {
-    auto pictures = std::async(std::launch::async, decodeBoardPictures, screenPixelRatio());
+    if (!pictures.valid())
+        pictures = std::async(std::launch::async, decodeBoardPictures, screenPixelRatio());
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Zwiebeltanz! V1.0"));
     setAccessibleName(windowTitle());
@@ -107,7 +104,7 @@ TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& progr
     BoardPictures decoded = pictures.get();
     static_cast<BoardPanel*>(centralWidget())
         ->setPictures(std::move(decoded.board), std::move(decoded.frame));
-    act->setStrip(QPixmap::fromImage(std::move(decoded.bottle)));
+    act->setStrip(QPixmap::fromImage(std::move(decoded.bottleAtRest)));
     setFixedSize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -119,6 +116,8 @@ void TForm1::buildBoard() {
         // every window, the information window that opens next included.
         QGuiApplication::setWindowIcon(gameIcon());
         registerLaterGameFonts();
+        wholeStrip_ = std::async(std::launch::async, gameImage, QStringLiteral("bottle.zpx"),
+                                 screenPixelRatio());
         framePainted_ = true;
         rules_.FormActivate();
     });
@@ -346,13 +345,23 @@ void TForm1::enableBuyBack(bool enabled) {
 }
 
 void TForm1::startBottle(int turns) {
+    takeWholeStrip();
     act->setRepetitions(turns);
     act->start();
 }
 
 void TForm1::showBottleFrame(int frame) {
+    takeWholeStrip();
     act->showFrame(frame);
     act->repaint();
+}
+
+void TForm1::takeWholeStrip() {
+    if (std::exchange(stripTaken_, true)) return;
+    QImage strip = wholeStrip_.valid()
+                       ? wholeStrip_.get()
+                       : gameImage(QStringLiteral("bottle.zpx"), screenPixelRatio());
+    act->setStrip(QPixmap::fromImage(std::move(strip)));
 }
 
 void TForm1::runModal(std::unique_ptr<QDialog> window) {

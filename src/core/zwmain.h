@@ -8,22 +8,34 @@
 #include "media/LedCounter.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 
 #include <functional>
+#include <future>
 
 namespace zw {
 
 class HelpViewer;
+
+// The pictures of the board's first frame. Unpacking them is the longest step before that
+// frame, so it runs on another thread while the windows are built. Of the bottle's strip the
+// first frame shows only the bottle at rest; the whole strip follows after that frame.
+struct BoardPictures {
+    QImage board, frame, bottleAtRest;
+};
+BoardPictures decodeBoardPictures(qreal ratio);
 
 // The board: the bottle, the four player slots and the menu bar. It shows what the board's
 // rules say and turns clicks and menu commands into calls on them.
 class TForm1 : public QMainWindow, public BoardScreen {
     Q_OBJECT
   public:
-    // Runs the start-up of the rules for the program in programDir.
-    TForm1(Services services, HighscoreBook& highscore, const QString& programDir);
+    // Runs the start-up of the rules for the program in programDir. The board's pictures come
+    // from `pictures` when the start has already begun unpacking them, else the board does so.
+    TForm1(Services services, HighscoreBook& highscore, const QString& programDir,
+           std::future<BoardPictures> pictures = {});
 
     BoardRules& rules() { return rules_; }
 
@@ -89,10 +101,15 @@ class TForm1 : public QMainWindow, public BoardScreen {
 
     void Hilfe2Click();
     void Prferenzen1Click();
+    // Gives the bottle its whole strip of frames, unpacked after the first frame or, if it is
+    // asked for before that, now. Once only.
+    void takeWholeStrip();
 
     Services services_;
     BoardRules rules_;
     bool framePainted_ = false;
+    std::future<QImage> wholeStrip_;
+    bool stripTaken_ = false;
     HelpViewer* help_ = nullptr;
 };
 

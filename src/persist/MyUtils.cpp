@@ -21,22 +21,30 @@ bool CheckScreenSize(QSize screen, QWidget* parent) {
     return false;
 }
 
-std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path, QWidget* parent) {
+std::unique_ptr<ResourceLibrary> mountQuietly(const QString& path) {
     auto resources = ResourceLibrary::open(path);
     if (resources && resources->mount()) return resources;
+    return nullptr;
+}
+
+void reportMissingResources(const QString& path, QWidget* parent) {
     QApplication::beep();
     Boxes::error(parent, QStringLiteral("Die Datei »%1« fehlt oder ist beschädigt. Spielabbruch "
                                         "erforderlich.\nBitte überprüfen Sie die "
                                         "Verzeichnispfade und wiederholen Sie ggf. die "
                                         "Programminstallation.")
                              .arg(QDir::toNativeSeparators(path)));
-    return nullptr;
+}
+
+std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path, QWidget* parent) {
+    auto resources = mountQuietly(path);
+    if (!resources) reportMissingResources(path, parent);
+    return resources;
 }
 
 std::unique_ptr<ResourceLibrary> mountSharpPictures(const QString& programResources) {
     const QString path = twinPath(programResources);
-    auto twins = ResourceLibrary::open(path);
-    if (twins && twins->mount()) return twins;
+    if (auto twins = mountQuietly(path)) return twins;
     qWarning("%s is missing or damaged: the pictures are shown at their ordinary size",
              qPrintable(QDir::toNativeSeparators(path)));
     return nullptr;

@@ -22,6 +22,10 @@ bool CheckScreenSize(QSize screen, QWidget* parent = nullptr);
 // in an error box and the result is nullptr.
 std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path,
                                                        QWidget* parent = nullptr);
+// The same in two steps, for a start that mounts on another thread: the first shows nothing
+// and may run on any thread, the second shows the box on the window thread.
+std::unique_ptr<ResourceLibrary> mountQuietly(const QString& path);
+void reportMissingResources(const QString& path, QWidget* parent = nullptr);
 // For a dense screen: the twins of those pictures at twice the size, from their own library
 // beside them ("Zwiebeltanz@2x.rcc"), served under ":/" as well. They are kept apart so that an
 // ordinary screen never loads them. Without them the pictures are shown as they are, only less

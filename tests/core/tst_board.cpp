@@ -2,13 +2,17 @@
 // The board window and the new-game dialog, offscreen: layout, wiring, accessibility.
 
 #include "core/NeuesSpiel.h"
+#include "core/StartUp.h"
 #include "core/zwmain.h"
 #include "games/Ereignisse.h"
+#include "persist/MyUtils.h"
 #include "support/AccessTree.h"
 #include "support/BoardRig.h"
 #include "support/ScriptedBoard.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +36,9 @@ class BoardTest : public QObject {
     void newGameThroughTheDialog();
     void cancelledDialogLeavesAnEmptyBoard();
     void bottleClickStartsASpin();
+    void bottleTakesItsWholeStripForItsFirstTurn_data();
+    void bottleTakesItsWholeStripForItsFirstTurn();
+    void startUpHandsOverWhatTheFirstFrameNeeds();
     void closingAsksFirst();
     void menuCommandsHoldTheSpin();
     void greetingAfterTheFirstFrame();
@@ -387,6 +394,69 @@ void BoardTest::doubleClickOnTheCardSpinsNothing() {
 
     QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(rig.state.Spinning);  // a click of its own spins
+}
+
+void BoardTest::bottleTakesItsWholeStripForItsFirstTurn_data() {
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("asked for before the first frame") << false;
+    QTest::newRow("unpacked after the first frame") << true;
+}
+
+void BoardTest::bottleTakesItsWholeStripForItsFirstTurn() {
+#ifndef ZW_PROGRAM_RESOURCES
+    QSKIP("this build makes no pictures");
+#else
+    QFETCH(bool, painted);
+    const auto resources = mountProgramResources(QStringLiteral(ZW_PROGRAM_RESOURCES));
+    QVERIFY(resources);
+    BoardRig rig;
+    rig.state.FirstActivation = false;
+    // The first frame shows the bottle at rest, a picture of its own.
+    QCOMPARE(rig.board.act->frameCount(), 1);
+    if (painted) {
+        FrameRecorder frames(rig.board.centralWidget(), rig.transcript);
+        rig.board.show();
+        QTRY_VERIFY(rig.transcript.lines.contains(QStringLiteral("frame")));
+        QTest::qWait(50);  // the work after the first frame, the strip's unpacking among it
+        QCOMPARE(rig.board.act->frameCount(), 1);  // kept until the bottle turns
+    }
+    rig.state.GameRunning = true;
+    rig.state.InGame[1] = rig.state.InGame[2] = true;
+    rig.state.CurrentPlayer = 1;
+    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(rig.board.act->isRunning());
+    QCOMPARE(rig.board.act->frameCount(), 8);
+#endif
+}
+
+void BoardTest::startUpHandsOverWhatTheFirstFrameNeeds() {
+    {
+        bool fontsAsked = false;
+        StartUp missing(QStringLiteral("/nonexistent/Zwiebeltanz.rcc"), 1,
+                        [&fontsAsked] { fontsAsked = true; });
+        const FirstFrameFiles files = missing.files();
+        QVERIFY(!files.library);
+        QVERIFY(!files.pictures.valid());
+        QVERIFY(!fontsAsked);
+    }
+#ifdef ZW_PROGRAM_RESOURCES
+    bool fontsAsked = false;
+    StartUp startUp(QStringLiteral(ZW_PROGRAM_RESOURCES), 1, [&fontsAsked] { fontsAsked = true; });
+    FirstFrameFiles files = startUp.files();
+    QVERIFY(files.library);
+    QVERIFY(fontsAsked);
+    QVERIFY(QFile::exists(QStringLiteral(":/pics/board.zpx")));
+    // The first frame's face is registered, and the layouts' names lead to it.
+    QCOMPARE(QFont::substitute(QStringLiteral("Arial")).toLower(),
+             QStringLiteral("liberation sans"));
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+    const BoardPictures pictures = files.pictures.get();
+    QCOMPARE(pictures.board.size(), QSize(700, 525));
+    QCOMPARE(pictures.frame.size(), QSize(249, 409));
+    QCOMPARE(pictures.bottleAtRest.size(), QSize(200, 200));
+    files.library.reset();  // served for as long as the library lives
+    QVERIFY(!QFile::exists(QStringLiteral(":/pics/board.zpx")));
+#endif
 }
 
 QTEST_MAIN(BoardTest)

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StartUp.h"
+
+#include "media/WindowKit.h"
+#include "persist/MyUtils.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QImageReader>
+
+namespace zw {
+
+namespace {
+
+// Loads, once for all threads, what Qt loads the first time text is measured and an image file
+// read; on the window thread that would delay the board.
+void readQtsLists() {
+    // The system's font list.
+    QFontDatabase::families();
+    // Every image plugin, which Qt asks in turn for a file it does not know; the menu bar's
+    // first icon would do that.
+    QByteArray unknown(16, '\0');
+    QBuffer probe(&unknown);
+    probe.open(QIODevice::ReadOnly);
+    QImageReader::imageFormat(&probe);
+}
+
+}  // namespace
+
+StartUp::StartUp(const QString& programResources, qreal ratio, std::function<void()> beforeFonts) {
+    thread_ = std::async(std::launch::async, [this, programResources, ratio, beforeFonts] {
+        FirstFrameFiles files;
+        files.library = mountQuietly(programResources);
+        if (!files.library) {
+            files_.set_value(std::move(files));
+            return;
+        }
+        if (ratio > 1) files.sharp = mountSharpPictures(programResources);
+        files.pictures = std::async(std::launch::async, decodeBoardPictures, ratio);
+        beforeFonts();
+        registerGameFonts();
+        files_.set_value(std::move(files));
+        readQtsLists();
+    });
+}
+
+StartUp::~StartUp() {
+    if (thread_.valid()) thread_.wait();
+}
+
+FirstFrameFiles StartUp::files() {
+    return ready_.get();
+}
+
+}  // namespace zw
