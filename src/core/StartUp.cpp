@@ -30,17 +30,22 @@ void readQtsLists() {
 StartUp::StartUp(const QString& programResources, qreal ratio, std::function<void()> beforeFonts) {
     thread_ = std::async(std::launch::async, [this, programResources, ratio, beforeFonts] {
         FirstFrameFiles files;
-        files.library = mountQuietly(programResources);
-        if (!files.library) {
-            files_.set_value(std::move(files));
+        try {
+            files.library = mountQuietly(programResources);
+            if (files.library) {
+                if (ratio > 1) files.sharp = mountSharpPictures(programResources);
+                files.pictures = std::async(std::launch::async, decodeBoardPictures, ratio);
+                beforeFonts();
+                registerGameFonts();
+            }
+        } catch (...) {
+            // Out of memory, say: the window thread must not wait for ever.
+            files_.set_exception(std::current_exception());
             return;
         }
-        if (ratio > 1) files.sharp = mountSharpPictures(programResources);
-        files.pictures = std::async(std::launch::async, decodeBoardPictures, ratio);
-        beforeFonts();
-        registerGameFonts();
+        const bool mounted = files.library != nullptr;
         files_.set_value(std::move(files));
-        readQtsLists();
+        if (mounted) readQtsLists();
     });
 }
 
