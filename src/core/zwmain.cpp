@@ -116,8 +116,9 @@ void TForm1::buildBoard() {
         // every window, the information window that opens next included.
         QGuiApplication::setWindowIcon(gameIcon());
         registerLaterGameFonts();
-        wholeStrip_ = std::async(std::launch::async, gameImage, QStringLiteral("bottle.zpx"),
-                                 screenPixelRatio());
+        if (!stripTaken_)
+            wholeStrip_ = std::async(std::launch::async, gameImage, QStringLiteral("bottle.zpx"),
+                                     screenPixelRatio());
         framePainted_ = true;
         rules_.FormActivate();
     });
