@@ -198,7 +198,9 @@ int main(int argc, char** argv) {
     if (twinsApart && !twinQrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail("cannot write " + twinQrcFile.fileName());
     QTextStream qrc(&qrcFile), twinQrc(&twinQrcFile);
-    for (QTextStream* q : {&qrc, &twinQrc}) *q << "<RCC>\n  <qresource prefix=\"/\">\n";
+    QList<QTextStream*> written = {&qrc};
+    if (twinsApart) written << &twinQrc;
+    for (QTextStream* q : written) *q << "<RCC>\n  <qresource prefix=\"/\">\n";
     // Each picture is painted twice: as it is, and at twice the size under Qt's "@2x" name,
     // which the game loads on a screen with a device pixel ratio above 1.
     for (const Picture& pic : pictures) {
@@ -227,8 +229,10 @@ int main(int argc, char** argv) {
         for (const QString& f : embedFonts)
             qrc << "    <file alias=\"fonts/" << QFileInfo(f).fileName() << "\">" << f
                 << "</file>\n";
-    for (QTextStream* q : {&qrc, &twinQrc}) *q << "  </qresource>\n</RCC>\n";
-    if (qrc.status() != QTextStream::Ok || twinQrc.status() != QTextStream::Ok)
-        return fail("cannot write the .qrc files");
+    for (QTextStream* q : written) {
+        *q << "  </qresource>\n</RCC>\n";
+        q->flush();
+        if (q->status() != QTextStream::Ok) return fail("cannot write the .qrc files");
+    }
     return 0;
 }
