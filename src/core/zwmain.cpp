@@ -80,12 +80,28 @@ class SpinHold {
     bool held_;
 };
 
+// A picture without a see-through pixel says so, on the thread that unpacked it: Qt would
+// otherwise look at every pixel on the window thread when the picture becomes a pixmap.
+QImage markedOpaque(QImage picture) {
+    const int width = picture.width(), height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        QRgb all = 0xffffffff;
+        for (int x = 0; x < width; ++x) all &= row[x];
+        if (qAlpha(all) != 255) return picture;
+    }
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
+}
+
 }  // namespace
 
 BoardPictures decodeBoardPictures(qreal ratio) {
     // Packed pixels, already in the form a pixmap keeps them in: the window thread only adopts
     // them.
-    auto decode = [ratio](const char* name) { return gameImage(QString::fromLatin1(name), ratio); };
+    auto decode = [ratio](const char* name) {
+        return markedOpaque(gameImage(QString::fromLatin1(name), ratio));
+    };
     return {decode("board.zpx"), decode("slotframe.zpx"), decode("bottle_rest.zpx")};
 }
 

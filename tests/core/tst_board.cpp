@@ -5,6 +5,7 @@
 #include "core/StartUp.h"
 #include "core/zwmain.h"
 #include "games/Ereignisse.h"
+#include "media/WindowKit.h"
 #include "persist/MyUtils.h"
 #include "support/AccessTree.h"
 #include "support/BoardRig.h"
@@ -454,6 +455,12 @@ void BoardTest::startUpHandsOverWhatTheFirstFrameNeeds() {
     QCOMPARE(pictures.board.size(), QSize(700, 525));
     QCOMPARE(pictures.frame.size(), QSize(249, 409));
     QCOMPARE(pictures.bottleAtRest.size(), QSize(200, 200));
+    // A picture without see-through pixels comes as one, so that Qt need not look for any on
+    // the window thread; its pixels are those packed.
+    QCOMPARE(pictures.board.format(), QImage::Format_RGB32);
+    QCOMPARE(pictures.board.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             gameImage(QStringLiteral("board.zpx"), 1));
+    QCOMPARE(pictures.bottleAtRest.format(), QImage::Format_ARGB32_Premultiplied);
     files.library.reset();  // served for as long as the library lives
     QVERIFY(!QFile::exists(QStringLiteral(":/pics/board.zpx")));
 #endif
