@@ -94,6 +94,11 @@ QImage markedOpaque(QImage picture) {
     return picture;
 }
 
+// The bottle's whole strip of frames, which it needs from its first turn on.
+QImage wholeStrip(qreal ratio) {
+    return gameImage(QStringLiteral("bottle.zpx"), ratio);
+}
+
 }  // namespace
 
 BoardPictures decodeBoardPictures(qreal ratio) {
@@ -133,8 +138,7 @@ void TForm1::buildBoard() {
         QGuiApplication::setWindowIcon(gameIcon());
         registerLaterGameFonts();
         if (!stripTaken_)
-            wholeStrip_ = std::async(std::launch::async, gameImage, QStringLiteral("bottle.zpx"),
-                                     screenPixelRatio());
+            wholeStrip_ = std::async(std::launch::async, wholeStrip, screenPixelRatio());
         framePainted_ = true;
         rules_.FormActivate();
     });
@@ -375,9 +379,7 @@ void TForm1::showBottleFrame(int frame) {
 
 void TForm1::takeWholeStrip() {
     if (std::exchange(stripTaken_, true)) return;
-    QImage strip = wholeStrip_.valid()
-                       ? wholeStrip_.get()
-                       : gameImage(QStringLiteral("bottle.zpx"), screenPixelRatio());
+    QImage strip = wholeStrip_.valid() ? wholeStrip_.get() : wholeStrip(screenPixelRatio());
     act->setStrip(QPixmap::fromImage(std::move(strip)));
 }
 
