@@ -17,8 +17,9 @@ namespace {
 void readQtsLists() {
     // The system's font list.
     QFontDatabase::families();
-    // Every image plugin, which Qt asks in turn for a file it does not know; the menu bar's
-    // first icon would do that.
+    // Every image plugin: before Qt reads a picture with its own reader, even a PNG, it loads
+    // each plugin to ask whether that one reads it. The menu bar's overflow button takes its
+    // icon that way when the bar is built; loaded there, they would delay the board.
     QByteArray unknown(16, '\0');
     QBuffer probe(&unknown);
     probe.open(QIODevice::ReadOnly);
