@@ -20,7 +20,8 @@ LedCounter* makeCounter(QWidget* parent, const QString& name, const QPoint& plac
 }  // namespace
 
 TForm4::TForm4(Services& services, QWidget* parent)
-    : MiniGameDialog(services, parent, QStringLiteral("Daz-Udivar"), QSize(640, 480)),
+    : MiniGameDialog(services, parent, QStringLiteral("Daz-Udivar"), QSize(640, 480),
+                     Centre::Parent),
       rules_(services.state.Requirements, services.state.BatAppearances, services.random, sounds(),
              timer_) {
     setObjectName(QStringLiteral("TForm4"));

@@ -15,7 +15,7 @@ QString coinName(int tag) {
 }  // namespace
 
 TForm6::TForm6(Services& services, QWidget* parent)
-    : MiniGameDialog(services, parent, QStringLiteral("Coins"), QSize(600, 450)),
+    : MiniGameDialog(services, parent, QStringLiteral("Coins"), QSize(600, 450), Centre::Parent),
       rules_(services.random, services.clock, sounds()) {
     setObjectName(QStringLiteral("TForm6"));
     setBackground(gamePicture(QStringLiteral("coins.png")));

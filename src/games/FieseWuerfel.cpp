@@ -33,7 +33,8 @@ QString dieName(int tag) {
 }  // namespace
 
 TForm5::TForm5(Services& services, QWidget* parent)
-    : MiniGameDialog(services, parent, QStringLiteral("Dezov Oziroz"), QSize(400, 300)),
+    : MiniGameDialog(services, parent, QStringLiteral("Dezov Oziroz"), QSize(400, 300),
+                     Centre::Parent),
       rules_(services.random, services.clock, sounds(), services.state.Requirements) {
     setObjectName(QStringLiteral("TForm5"));
     setBackground(gamePicture(QStringLiteral("dice_bg.png")));

@@ -15,7 +15,7 @@ constexpr QSize kHeadSize(100, 167);
 
 TForm11::TForm11(Services& services, QWidget* parent)
     : MiniGameDialog(
-          services, parent, QStringLiteral("Olga's Gesangsstunde"), QSize(600, 450),
+          services, parent, QStringLiteral("Olga's Gesangsstunde"), QSize(600, 450), Centre::Screen,
           {.indispensable = QStringLiteral("OLGA05.DLL"), .soundsInIndispensable = true}),
       rules_(services.random, services.clock, sounds(), services.state.Requirements) {
     setObjectName(QStringLiteral("TForm11"));

@@ -33,8 +33,8 @@ LedCounter* makeGreenCounter(QWidget* parent, const QString& name, const QString
 }
 
 MiniGameDialog::MiniGameDialog(Services& services, QWidget* parent, const QString& caption,
-                               QSize client, const GameLibraries& libraries)
-    : GameDialog(parent, caption, client, Centre::Parent),
+                               QSize client, Centre centre, const GameLibraries& libraries)
+    : GameDialog(parent, caption, client, centre),
       state_(services.state),
       indispensable_(libraries.indispensable.isEmpty()
                          ? nullptr

@@ -33,12 +33,13 @@ LedCounter* makeGreenCounter(QWidget* parent, const QString& name, const QString
 
 // A mini-game window: "SFX.DLL" is opened when the window is made (a failure is reported over
 // the parent, before the window shows) and released when it closes, and the outcome is left
-// in GameResult on closing.
+// in GameResult on closing. Each game says where its window opens: centred on the board or on
+// the screen.
 class MiniGameDialog : public GameDialog {
     Q_OBJECT
   public:
     MiniGameDialog(Services& services, QWidget* parent, const QString& caption, QSize client,
-                   const GameLibraries& libraries = {});
+                   Centre centre, const GameLibraries& libraries = {});
 
   protected:
     GameSounds& sounds() { return sounds_; }

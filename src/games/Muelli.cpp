@@ -14,7 +14,7 @@ QString TForm10::binName(int bin) {
 }
 
 TForm10::TForm10(Services& services, QWidget* parent)
-    : MiniGameDialog(services, parent, QStringLiteral("Rozid"), QSize(550, 412),
+    : MiniGameDialog(services, parent, QStringLiteral("Rozid"), QSize(550, 412), Centre::Screen,
                      {.indispensable = QStringLiteral("Abfall.dll")}),
       rules_(services.state.Requirements, services.random, services.clock, sounds(), timer_) {
     setObjectName(QStringLiteral("TForm10"));

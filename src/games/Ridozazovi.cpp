@@ -14,7 +14,8 @@ constexpr QSize kBlobSize(120, 120);
 }  // namespace
 
 TForm3::TForm3(Services& services, QWidget* parent)
-    : MiniGameDialog(services, parent, QStringLiteral("Ridozazovi's Rache"), QSize(600, 450)),
+    : MiniGameDialog(services, parent, QStringLiteral("Ridozazovi's Rache"), QSize(600, 450),
+                     Centre::Screen),
       rules_(services.state.Requirements, services.random, services.clock, sounds(), timer_,
              *this) {
     setObjectName(QStringLiteral("TForm3"));

@@ -21,7 +21,8 @@ void setColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 TForm2::TForm2(Services& services, QWidget* parent)
-    : MiniGameDialog(services, parent, QStringLiteral("Rudizez's Corner"), QSize(640, 510)),
+    : MiniGameDialog(services, parent, QStringLiteral("Rudizez's Corner"), QSize(640, 510),
+                     Centre::Parent),
       state_(services.state),
       rules_(services.options, services.random, services.shelf, sounds(),
              [this](const QString& text) { Boxes::message(this, text); }) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the keyboard and a screen reader meet in every window the game opens: flat buttons are
 // for the mouse alone, Enter presses a dialog's main button (or the plain button that has the
-// focus), and every counter says what it counts and shows its value.
+// focus), and every counter says what it counts and shows its value. And where each window
+// opens: centred on the board or on the screen.
 
 #include "core/NeuesSpiel.h"
 #include "core/WindowTables.h"
@@ -29,11 +30,14 @@ using namespace zw::test;
 
 namespace {
 
+enum class Opens { OnScreen, OnBoard };  // centred on the one or the other
+
 struct Window {
     QString name;
     std::function<std::unique_ptr<QWidget>(WindowParts&)> make;
     QString mainButton;                   // empty: the window has none
     std::map<QString, QString> counters;  // layout name -> what a screen reader calls it
+    Opens opens = Opens::OnScreen;
 };
 
 std::unique_ptr<QWidget> field(int n, WindowParts& parts) {
@@ -48,10 +52,11 @@ const QList<Window>& windows() {
         {"Daz-Udivar",
          [](auto& p) { return field(1, p); },
          "",
-         {{"lt", "Treffer"}, {"lv", "Vergeigt"}}},
-        {"Coins", [](auto& p) { return field(2, p); }, "", {}},
+         {{"lt", "Treffer"}, {"lv", "Vergeigt"}},
+         Opens::OnBoard},
+        {"Coins", [](auto& p) { return field(2, p); }, "", {}, Opens::OnBoard},
         {"Ridozazovi's Rache", [](auto& p) { return field(3, p); }, "", {{"ltime", "Zeit"}}},
-        {"Dezov Oziroz", [](auto& p) { return field(4, p); }, "", {}},
+        {"Dezov Oziroz", [](auto& p) { return field(4, p); }, "", {}, Opens::OnBoard},
         {"Olga's Gesangsstunde", [](auto& p) { return field(5, p); }, "", {{"lrunde", "Runde"}}},
         {"Rozid",
          [](auto& p) { return field(6, p); },
@@ -60,14 +65,16 @@ const QList<Window>& windows() {
         {"Rudizez's Corner",
          [](auto& p) { return field(7, p); },
          "",
-         {{"lp1", "Gläser von Anna"}, {"lp2", "Gläser von Cleo"}}},
+         {{"lp1", "Gläser von Anna"}, {"lp2", "Gläser von Cleo"}},
+         Opens::OnBoard},
         {"Ereigniskarte", [](auto& p) { return field(8, p); }, "", {}},
         {"Mitspieler auswählen", [](auto& p) { return board(BoardWindow::Partner, p); }, "", {}},
         {"Endergebnis", [](auto& p) { return board(BoardWindow::Result, p); }, "OK", {}},
         {"Neues Spiel",
          [](auto&) { return std::make_unique<TForm7>(nullptr, [](auto&, auto&) {}); },
          "Los geht's",
-         {}},
+         {},
+         Opens::OnBoard},
         {"Merket auf!", [](auto& p) { return board(BoardWindow::Intro, p); }, "Maul halten!!!", {}},
         {"Aus und vorbei",
          [](auto& p) { return makeDropOutWindow(p.services, 2, nullptr); },
@@ -103,7 +110,8 @@ struct Shown {
     std::unique_ptr<QWidget> window;
     std::map<QAbstractButton*, std::unique_ptr<QSignalSpy>> pressed;
 
-    explicit Shown(const Window& w) {
+    // parent: the window it opens over, if any.
+    explicit Shown(const Window& w, QWidget* parent = nullptr) {
         parts.state.ProgramDir = dir.path() + u'/';
         parts.state.SettingsPath = parts.state.ProgramDir + QStringLiteral("Settings.ini");
         parts.state.IntroField = 2;
@@ -118,6 +126,7 @@ struct Shown {
         ScriptedPrompts prompts;
         HighscoreFile(dir.path(), prompts).PrepareHighscoreFile();
         window = w.make(parts);
+        if (parent) window->setParent(parent, window->windowFlags());
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
             pressed[button] = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
@@ -159,6 +168,8 @@ class WindowKeysTest : public QObject {
     void enterPressesTheMainButton();
     void countersSayWhatTheyCount_data() { flatButtonsAreForTheMouseOnly_data(); }
     void countersSayWhatTheyCount();
+    void opensCentredOnTheBoardOrTheScreen_data() { flatButtonsAreForTheMouseOnly_data(); }
+    void opensCentredOnTheBoardOrTheScreen();
 };
 
 void WindowKeysTest::flatButtonsAreForTheMouseOnly_data() {
@@ -236,6 +247,29 @@ void WindowKeysTest::countersSayWhatTheyCount() {
         return list;
     };
     QCOMPARE(lines(found), lines(w.counters));
+}
+
+void WindowKeysTest::opensCentredOnTheBoardOrTheScreen() {
+    QFETCH(int, index);
+    const Window& w = windows()[index];
+    // A board off the screen's centre, so that the two centres differ, and so small that no
+    // window need be kept on the screen.
+    QWidget board;
+    const QRect screen = board.screen()->availableGeometry();
+    board.setGeometry(
+        QRect(QPoint(), QSize(500, 400)).translated(screen.center() - QPoint(250 + 60, 200 + 30)));
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    Shown shown(w, &board);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    const QPoint wanted =
+        w.opens == Opens::OnBoard ? board.frameGeometry().center() : screen.center();
+    const QPoint offset = shown.window->frameGeometry().center() - wanted;
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1 opens %2,%3 off its centre")
+                            .arg(w.name)
+                            .arg(offset.x())
+                            .arg(offset.y())));
 }
 
 QTEST_MAIN(WindowKeysTest)
