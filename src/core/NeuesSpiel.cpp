@@ -33,7 +33,8 @@ TForm7::TForm7(QWidget* parent, Confirm confirm)
             QRect(8, kBoxTop[i], 105, 17),
             {.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}, Qt::white);
         cb[i]->setChecked(true);
-        connect(cb[i], &QCheckBox::clicked, this, &TForm7::cb1Click);
+        // Every change counts, not only a click: a screen reader ticks a box without one.
+        connect(cb[i], &QCheckBox::toggled, this, &TForm7::cb1Click);
 
         e[i] = new QLineEdit(QStringLiteral("Spieler ") + n, this);
         e[i]->setObjectName(QStringLiteral("e") + n);
@@ -81,6 +82,7 @@ void TForm7::cb1Click() {
 }
 
 void TForm7::b1Click() {
+    if (CBChecked() < 2) return;  // a game needs two players, however the button was pressed
     std::array<bool, 4> ticked;
     std::array<QString, 4> names;
     for (int i = 0; i < 4; ++i) {

@@ -32,6 +32,7 @@ class BoardTest : public QObject {
     void countersReadBackThroughAccessibility();
     void longNameStaysInItsPane();
     void newGameDialogLayoutAndEnabling();
+    void newGameNeedsTwoPlayersWhateverTicksTheBoxes();
     void checkBoxesShowInBothStates();
     void enterStartsTheGame();
     void newGameThroughTheDialog();
@@ -149,6 +150,30 @@ void BoardTest::newGameDialogLayoutAndEnabling() {
     }
     QCOMPARE(dialog.CBChecked(), 2);
     QVERIFY(findAccessible(&dialog, "Los geht's"));
+}
+
+void BoardTest::newGameNeedsTwoPlayersWhateverTicksTheBoxes() {
+    bool confirmed = false;
+    TForm7 dialog(nullptr, [&confirmed](auto&, auto&) { confirmed = true; });
+    dialog.show();
+    // A screen reader ticks a box through its toggle action, which sends no click.
+    auto toggle = [&dialog](const char* name) {
+        QAccessibleInterface* box = findAccessible(&dialog, QString::fromLatin1(name));
+        QVERIFY(box && box->actionInterface());
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle("Spieler 2");
+    toggle("Spieler 3");
+    QVERIFY(dialog.b1->isEnabled());
+    toggle("Spieler 4");
+    QCOMPARE(dialog.CBChecked(), 1);
+    QVERIFY(!dialog.b1->isEnabled());
+    // Nor does a press that reaches the button some other way start a game of one.
+    dialog.b1Click();
+    QVERIFY(!confirmed);
+    QVERIFY(dialog.isVisible());
+    toggle("Spieler 4");
+    QVERIFY(dialog.b1->isEnabled());
 }
 
 namespace {
