@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the options and help menus on fakes, all open at once, for the test that reads
 // them over the desktop's accessibility bus: program information on its first slide, the
-// requirements dialog, the preferences with "Soundeffekte" unticked, and the help. Each line on
-// standard input shows the next slide; the program prints "ready" after every step.
+// requirements dialog, the preferences with "Soundeffekte" unticked, and the help; besides them
+// the new-game dialog. Each line on standard input shows the next slide; the program prints
+// "ready" after every step.
 
 #include "AtspiSteps.h"
+#include "core/NeuesSpiel.h"
 #include "media/HelpViewer.h"
 #include "media/Programminfo.h"
 #include "persist/Anforderungen.h"
@@ -31,7 +33,9 @@ int main(int argc, char* argv[]) {
     TForm16 requirements(parts.services);
     TForm17 preferences(parts.services);
     HelpViewer help(nullptr);
-    for (QWidget* window : std::initializer_list<QWidget*>{&info, &requirements, &preferences})
+    TForm7 newGame(nullptr, [](auto&, auto&) {});
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&info, &requirements, &preferences, &newGame})
         window->show();
     help.showContents();
 

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the windows of the options and help menus as a screen reader does, over the AT-SPI
 bus: each window by its caption, the number fields by their labels with their values, the check
-boxes by their labels with their state, the slide on show by what it says. Exits 77 (skipped)
-when the accessibility packages are missing."""
+boxes by their labels with their state, the slide on show by what it says; and in the new-game
+dialog, "Los geht's" greyed out once the boxes a screen reader unticks leave fewer than two
+players. Exits 77 (skipped) when the accessibility packages are missing."""
+
+import time
 
 from atspi_harness import Reading, find, find_all, program_tree, run, wait_for
 
@@ -67,6 +70,33 @@ def check_windows(path):
         else:
             text = help_text.queryText()
             expect("Hilfetext", "So wird gespielt" in text.getText(0, -1), True)
+
+        # Three players unticked the way a screen reader's user unticks them leave one: the
+        # game cannot start.
+        new_game = find(program_tree(pyatspi, program.name), "Neues Spiel", pyatspi.ROLE_DIALOG)
+        start = new_game and find(new_game, "Los geht's", pyatspi.ROLE_PUSH_BUTTON)
+        if start is None:
+            failures.append("no \"Los geht's\" in Neues Spiel")
+            return failures
+
+        def can_start():
+            return start.getState().contains(pyatspi.STATE_SENSITIVE)
+
+        expect("Los geht's with four players", can_start(), True)
+        for name in ("Spieler 2", "Spieler 3", "Spieler 4"):
+            box = find(new_game, name, pyatspi.ROLE_CHECK_BOX)
+            if box is None:
+                failures.append("no check box " + name)
+                continue
+            action = box.queryAction()
+            names = [action.getName(i).lower() for i in range(action.nActions)]
+            expect(name + " actions", "toggle" in names, True)
+            if "toggle" in names:
+                action.doAction(names.index("toggle"))
+        deadline = time.monotonic() + 5
+        while can_start() and time.monotonic() < deadline:
+            time.sleep(0.2)
+        expect("Los geht's with one player", can_start(), False)
     return failures
 
 
