@@ -88,8 +88,12 @@ bool decodeSavedGame(const QByteArray& bytes, SavedGame& game) {
 
 QString unplayableReason(const SavedGame& game) {
     const int current = game.currentPlayer;
-    if (std::none_of(game.inGame.begin(), game.inGame.end(), [](bool in) { return in; }))
-        return QStringLiteral("In diesem Spielstand ist kein Spieler mehr im Spiel.");
+    const auto players = std::count(game.inGame.begin(), game.inGame.end(), true);
+    if (players == 0) return QStringLiteral("In diesem Spielstand ist kein Spieler mehr im Spiel.");
+    // Saved after a victory: the game is decided. Played on, its last player could only drop
+    // out into a game with nobody in it, and no partner could be chosen for Rudizez's Corner.
+    if (players == 1)
+        return QStringLiteral("In diesem Spielstand ist nur noch ein Spieler im Spiel.");
     if (current < 1 || current > kSlots || !game.inGame[std::size_t(current - 1)])
         return QStringLiteral(
             "In diesem Spielstand ist kein Spieler am Zug, der noch im Spiel "

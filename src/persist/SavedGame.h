@@ -42,9 +42,9 @@ void copySavedGame(const SavedGame& game, GameState& g);
 QByteArray encodeSavedGame(const SavedGame& game);
 // Reads the first 1100 bytes; false (and game untouched) when there are fewer.
 bool decodeSavedGame(const QByteArray& bytes, SavedGame& game);
-// Why a record cannot be played on, in German; empty when it can. A game needs a current
-// player who is still in it, and so at least one slot in the game; 1 to 6 clothing items for
-// each player in the game and 0 to 6 for each who took part; points a game can reach.
+// Why a record cannot be played on, in German; empty when it can. A game needs two players or
+// more still in it and a current player who is one of them; 1 to 6 clothing items for each
+// player in the game and 0 to 6 for each who took part; points a game can reach.
 QString unplayableReason(const SavedGame& game);
 
 // The files; false with a German reason naming the file, and nothing changed, on failure.

@@ -268,6 +268,10 @@ void MenuTest::refusedRestoresChangeNothing_data() {
     beforeAnyGame.currentPlayer = -1;
     QTest::newRow("saved before the first game")
         << encodeSavedGame(beforeAnyGame) << QStringLiteral("kein Spieler mehr im Spiel");
+    SavedGame afterVictory = standing();
+    afterVictory.inGame = {false, true, false, false};
+    QTest::newRow("saved after a victory")
+        << encodeSavedGame(afterVictory) << QStringLiteral("nur noch ein Spieler im Spiel");
     SavedGame outOfTurn = standing();
     outOfTurn.currentPlayer = 4;  // dropped out
     QTest::newRow("current player dropped out")

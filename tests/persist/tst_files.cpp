@@ -174,7 +174,7 @@ void FilesTest::unplayableRecords_data() {
     QTest::newRow("current has dropped out") << 1 << QList<bool>{false, true, true, false} << false;
     QTest::newRow("slot 0") << 0 << QList<bool>{true, true, false, false} << false;
     QTest::newRow("slot 5") << 5 << QList<bool>{true, true, true, true} << false;
-    QTest::newRow("after a victory") << 3 << QList<bool>{false, false, true, false} << true;
+    QTest::newRow("after a victory") << 3 << QList<bool>{false, false, true, false} << false;
     QTest::newRow("in the middle") << 4 << QList<bool>{true, false, false, true} << true;
 }
 
