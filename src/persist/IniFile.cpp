@@ -83,7 +83,7 @@ QString IniFile::text(const QString& section, const QString& key, const QString&
         keys_.constFind(slot(section.trimmed().toCaseFolded(), key.trimmed().toCaseFolded()));
     if (found == keys_.cend()) return fallback;
     const QByteArray& line = lines_[*found];
-    return fromWindows1252(line.mid(line.indexOf('=') + 1).trimmed());
+    return fromWindows1252OrUtf8(line.mid(line.indexOf('=') + 1).trimmed());
 }
 
 bool IniFile::flag(const QString& section, const QString& key, bool fallback) const {
@@ -99,7 +99,7 @@ void IniFile::setText(const QString& section, const QString& key, const QString&
     // and so keys and sections, of its own.
     QString oneLine = value;
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QByteArray line = toWindows1252(key + u'=' + oneLine);
+    const QByteArray line = toWindows1252(key + u'=') + toWindows1252OrUtf8(oneLine);
     if (const auto found = keys_.constFind(where); found != keys_.cend()) {
         // A file written on Windows ends its lines with "\r\n"; the line keeps its own end.
         const bool crlf = lines_[*found].endsWith('\r');

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace zw {
@@ -37,6 +38,14 @@ const CodePage& codePage() {
     return page;
 }
 
+// Bytes beyond plain ASCII that are valid UTF-8 as a whole.
+bool readsAsUtf8(const QByteArray& bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; }))
+        return false;
+    // An invalid sequence comes back as a replacement character, and so as other bytes.
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
 }  // namespace
 
 QString fromWindows1252(const QByteArray& bytes) {
@@ -58,6 +67,16 @@ QByteArray toWindows1252(const QString& text) {
         out += page.toByte.value(text[i].unicode(), '?');
     }
     return out;
+}
+
+QByteArray toWindows1252OrUtf8(const QString& text) {
+    QByteArray bytes = toWindows1252(text);
+    if (fromWindows1252(bytes) != text || readsAsUtf8(bytes)) bytes = text.toUtf8();
+    return bytes;
+}
+
+QString fromWindows1252OrUtf8(const QByteArray& bytes) {
+    return readsAsUtf8(bytes) ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
 }
 
 }  // namespace zw

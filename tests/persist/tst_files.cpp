@@ -87,6 +87,8 @@ class FilesTest : public QObject {
     void settingsWriteKeepsWhatItDoesNotKnow();
     void settingsWriteCreatesTheFile();
     void settingsValueStaysOnItsLine();
+    void settingsFileNameComesBackAsChosen_data();
+    void settingsFileNameComesBackAsChosen();
     void hugeSettingsFileIsReadOnlyInPart();
     void unreadableSettingsAreNotOverwritten();
 };
@@ -300,6 +302,9 @@ void FilesTest::settingsValues_data() {
                "[mm_settings]\r\n sfx = -1 \r\nOLGA=0\r\n[PROFILE]\r\npreload=1\r\n"
                "Filename= C:\\Profile\\Schw\xE4r.zwp \r\n")
         << StartSettings{true, false, true, true, QStringLiteral("C:\\Profile\\Schwär.zwp")};
+    QTest::newRow("a name edited in UTF-8")
+        << QByteArray("[Profile]\nFilename=/home/j\xC3\xB6rg/Profil.zwp\n")
+        << StartSettings{true, true, true, false, QStringLiteral("/home/jörg/Profil.zwp")};
     QTest::newRow("keys outside their section do not count")
         << QByteArray("SFX=0\n[Anderes]\nOlga=0\n[MM_Settings]\nNarrations=0\nSFX=1\nSFX=0\n")
         << StartSettings{true, true, false, false, {}};
@@ -359,6 +364,35 @@ void FilesTest::settingsWriteCreatesTheFile() {
     QVERIFY(writeStartSettings(path, {true, false, true, false, QString()}, &failure));
     QCOMPARE(readAll(path), QByteArray("[MM_Settings]\nSFX=1\nOlga=0\nNarrations=1\n"
                                        "[Profile]\nPreload=0\nFilename=\n"));
+}
+
+void FilesTest::settingsFileNameComesBackAsChosen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("umlaut, in the code page")
+        << QStringLiteral("C:\\Spiele\\Jörg.zwp") << QByteArray("C:\\Spiele\\J\xF6rg.zwp");
+    QTest::newRow("Polish, beyond it") << QStringLiteral("/home/łukasz/Profil.zwp")
+                                       << QByteArray("/home/\xC5\x82ukasz/Profil.zwp");
+    QTest::newRow("Cyrillic") << QStringLiteral("/tmp/Профиль/x.zwp")
+                              << QStringLiteral("/tmp/Профиль/x.zwp").toUtf8();
+    QTest::newRow("outside the basic plane")
+        << QStringLiteral("/tmp/\U0001F9C5.zwp") << QByteArray("/tmp/\xF0\x9F\xA7\x85.zwp");
+    // In the code page, "ß–" would be the bytes of a character in UTF-8.
+    QTest::newRow("in the code page, read as UTF-8")
+        << QStringLiteral("/tmp/Groß–Profil.zwp")
+        << QStringLiteral("/tmp/Groß–Profil.zwp").toUtf8();
+}
+
+void FilesTest::settingsFileNameComesBackAsChosen() {
+    // A start profile chosen anywhere must be found again at the next start.
+    QFETCH(QString, name);
+    QFETCH(QByteArray, stored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Settings.ini");
+    QString failure;
+    QVERIFY(writeStartSettings(path, {true, true, true, true, name}, &failure));
+    QVERIFY2(readAll(path).contains("Filename=" + stored + '\n'), readAll(path).constData());
+    QCOMPARE(readStartSettings(path).profileFile, name);
 }
 
 void FilesTest::settingsValueStaysOnItsLine() {
