@@ -21,7 +21,16 @@ scratch=$(mktemp -d)
 chmod 755 "$scratch"
 xvfb=
 game=
+# Every install rewrites the build's list of installed files, which a player's own install
+# left there to uninstall by; it is put back afterwards.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$scratch/player_manifest.txt"
 cleanup() {
+    if [ -f "$scratch/player_manifest.txt" ]; then
+        cp -p "$scratch/player_manifest.txt" "$manifest"
+    else
+        rm -f "$manifest"
+    fi
     [ -n "$game" ] && kill "$game" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     chmod -R u+w "$scratch" 2>/dev/null
