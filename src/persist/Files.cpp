@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace zw {
 
@@ -30,33 +34,22 @@ bool readFileHead(const QString& path, qint64 size, const QString& what, QByteAr
     return true;
 }
 
-bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure) {
-    // A temporary file left by a write that was killed would otherwise stay for good.
-    removeStaleTemporaryFiles(path);
-    QSaveFile file(path);
-    // Unbuffered: a short write (a full disk) must show here. Buffered, the flush inside the
-    // commit takes it for success and puts a cut-off file in place of the old one.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; written && done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        written = n > 0;
-        done += n;
-    }
-    if (written && file.commit()) return true;
-    if (failure)
-        *failure = QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: %2")
-                       .arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
+namespace {
+// The file a write goes to before it takes the target's place: hidden, and named so that no
+// file of a player's (a "Spiel.zws.backup" beside the saved game, say) can be taken for it.
+QString stagingName(const QString& targetName) {
+    return u'.' + targetName + QStringLiteral(".zw-neu");
 }
 
-namespace {
-// The name QSaveFile gives its temporary file: the target's name, a dot, six ASCII letters or
-// digits. Compared by hand: a regular expression would be compiled on every start, before the
-// board's first frame.
-bool isTemporaryName(QStringView name, QStringView target) {
+// The staging file itself, or the one the writer makes on its way there where the file system
+// cannot hold an unnamed file: the staging name, a dot, six ASCII letters or digits. Compared
+// by hand: a regular expression would be compiled on every start, before the board's first
+// frame.
+bool isTemporaryName(QStringView name, QStringView staging) {
+    if (name == staging) return true;
     constexpr qsizetype kSuffix = 6;
-    if (name.size() != target.size() + 1 + kSuffix || !name.startsWith(target) ||
-        name[target.size()] != u'.')
+    if (name.size() != staging.size() + 1 + kSuffix || !name.startsWith(staging) ||
+        name[staging.size()] != u'.')
         return false;
     for (const QChar c : name.last(kSuffix)) {
         const char16_t u = c.unicode();
@@ -67,15 +60,55 @@ bool isTemporaryName(QStringView name, QStringView target) {
 }
 }  // namespace
 
+bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure) {
+    auto fail = [&](const QString& reason) {
+        if (failure)
+            *failure = QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    // A link stands for the file it names: that file is replaced, and the link stays.
+    QFileInfo target(path);
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    // A staging file left by a write that was killed would otherwise stay for good.
+    removeStaleTemporaryFiles(target.filePath());
+    if (target.isFile() && !target.isWritable())
+        return fail(QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable")
+                        .arg(QDir::toNativeSeparators(target.filePath())));
+
+    const QString staging = target.dir().filePath(stagingName(target.fileName()));
+    QSaveFile file(staging);
+    // Unbuffered: a short write (a full disk) must show here. Buffered, the flush inside the
+    // commit takes it for success and puts a cut-off file in place of the old one.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    // The commit puts the whole file on disk before it gets its name.
+    if (!written || !file.commit()) return fail(file.errorString());
+    if (target.isFile()) QFile::setPermissions(staging, target.permissions());
+    // One step, whatever happens around it: the old file or the new one.
+    if (::rename(QFile::encodeName(staging).constData(),
+                 QFile::encodeName(target.filePath()).constData()) != 0) {
+        const int error = errno;
+        QFile::remove(staging);
+        return fail(qt_error_string(error));
+    }
+    return true;
+}
+
 void removeStaleTemporaryFiles(const QString& path) {
     const QFileInfo target(path);
-    const QString targetName = target.fileName();
+    const QString staging = stagingName(target.fileName());
     QDir dir = target.absoluteDir();
     // Only plain files of that name: a link could point at anything.
     QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
-        if (isTemporaryName(it.fileName(), targetName) && !it.fileInfo().isSymLink())
+        if (isTemporaryName(it.fileName(), staging) && !it.fileInfo().isSymLink())
             dir.remove(it.fileName());
     }
 }

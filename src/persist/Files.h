@@ -14,15 +14,16 @@ namespace zw {
 bool readFileHead(const QString& path, qint64 size, const QString& what, QByteArray& bytes,
                   QString* failure);
 
-// Replaces the file at path whole with bytes, through a temporary file beside it that takes
-// the old one's place only once it is written and on disk. A crash, a kill or a full disk at
+// Replaces the file at path whole with bytes, through a hidden file beside it (".name.zw-neu")
+// that takes the old one's place only once it is written and on disk. A crash, a kill or a full disk at
 // any moment leaves either the old content or the new one. false, with a German text that
 // names the file and the reason in *failure, when the file could not be written; the old
 // content is then as it was.
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure);
 
-// Removes the temporary files that an interrupted write of the file at path left beside it
-// ("Highscore.zwh.AbC123"); nothing else is touched.
+// Removes the files that an interrupted write of the file at path left beside it
+// (".Highscore.zwh.zw-neu", ".Highscore.zwh.zw-neu.AbC123"); nothing else is touched, also
+// no "Highscore.zwh.backup" of the player's.
 void removeStaleTemporaryFiles(const QString& path);
 
 }  // namespace zw

@@ -127,6 +127,7 @@ class SafeFileTest : public QObject {
     void failuresAreReportedAndChangeNothing_data();
     void failuresAreReportedAndChangeNothing();
     void staleTemporaryFilesGoAndNothingElse();
+    void keepsTheFilesModeAndItsLink();
     void fullDiskKeepsTheOldFile_data() { addKindRows(); }
     void fullDiskKeepsTheOldFile();
     void killedWritesLeaveOldOrNewWhole_data() { addKindRows(); }
@@ -185,24 +186,56 @@ void SafeFileTest::failuresAreReportedAndChangeNothing() {
 
 void SafeFileTest::staleTemporaryFilesGoAndNothingElse() {
     QTemporaryDir dir;
-    const QStringList stale = {"Highscore.zwh.AbC123", "Highscore.zwh.zzzzzz"};
-    const QStringList others = {"Highscore.zwh",         "Highscore.zwh.AbC12",
-                                "Highscore.zwh.AbC1234", "Highscore.zwh.AbC-12",
-                                "Highscore.zwhx.AbC123", "Settings.ini.AbC123",
-                                "xHighscore.zwh.AbC123"};
+    const QStringList stale = {".Highscore.zwh.zw-neu", ".Highscore.zwh.zw-neu.AbC123",
+                               ".Highscore.zwh.zw-neu.zzzzzz"};
+    // A player's copies of the file look much like a temporary file's old names; they stay.
+    const QStringList others = {"Highscore.zwh",
+                                "Highscore.zwh.backup",
+                                "Highscore.zwh.AbC123",
+                                ".Highscore.zwh.zw-neu.AbC12",
+                                ".Highscore.zwh.zw-neu.AbC-12",
+                                ".Highscore.zwh.zw-neux",
+                                ".Settings.ini.zw-neu",
+                                "x.Highscore.zwh.zw-neu"};
     for (const QString& name : stale + others) writeAll(dir.filePath(name), "x");
-    QVERIFY(QDir(dir.path()).mkdir("Highscore.zwh.Ordnr1"));  // not a file: stays
-    QVERIFY(QFile::link(dir.filePath("Settings.ini"), dir.filePath("Highscore.zwh.Link01")));
+    QVERIFY(QDir(dir.path()).mkdir(".Highscore.zwh.zw-neu.Ordnr1"));  // not a file: stays
+    QVERIFY(
+        QFile::link(dir.filePath("Settings.ini"), dir.filePath(".Highscore.zwh.zw-neu.Link01")));
 
     removeStaleTemporaryFiles(dir.filePath("Highscore.zwh"));
-    QStringList expected = others + QStringList{"Highscore.zwh.Ordnr1", "Highscore.zwh.Link01"};
+    QStringList expected =
+        others + QStringList{".Highscore.zwh.zw-neu.Ordnr1", ".Highscore.zwh.zw-neu.Link01"};
     expected.sort();
     QCOMPARE(filesIn(dir.path()), expected);
 
     // The next write clears them as well, also when the file itself does not exist yet.
-    writeAll(dir.filePath("Spiel.zws.q1W2e3"), "halb");
+    writeAll(dir.filePath(".Spiel.zws.zw-neu"), "halb");
+    writeAll(dir.filePath("Spiel.zws.sicher"), "des Spielers");
     QVERIFY(writeFileSafely(dir.filePath("Spiel.zws"), "ganz", nullptr));
-    QVERIFY(!filesIn(dir.path()).contains("Spiel.zws.q1W2e3"));
+    QVERIFY(!filesIn(dir.path()).contains(".Spiel.zws.zw-neu"));
+    QCOMPARE(readAll(dir.filePath("Spiel.zws.sicher")), QByteArray("des Spielers"));
+}
+
+void SafeFileTest::keepsTheFilesModeAndItsLink() {
+    QTemporaryDir dir;
+    // The file keeps the permissions it had.
+    const QString path = dir.filePath("Spiel.zws");
+    writeAll(path, "alt");
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, mode));
+    const QFileDevice::Permissions before = QFile::permissions(path);
+    QVERIFY(writeFileSafely(path, "neu", nullptr));
+    QCOMPARE(readAll(path), QByteArray("neu"));
+    QCOMPARE(QFile::permissions(path), before);
+    // A link is written through: the file it names gets the content, the link stays a link.
+    QVERIFY(QDir(dir.path()).mkdir("Ablage"));
+    const QString real = dir.filePath("Ablage/echt.zws");
+    writeAll(real, "alt");
+    QVERIFY(QFile::link(real, dir.filePath("Verweis.zws")));
+    QVERIFY(writeFileSafely(dir.filePath("Verweis.zws"), "neu", nullptr));
+    QVERIFY(QFileInfo(dir.filePath("Verweis.zws")).isSymLink());
+    QCOMPARE(readAll(real), QByteArray("neu"));
+    QCOMPARE(filesIn(dir.filePath("Ablage")), QStringList{"echt.zws"});
 }
 
 void SafeFileTest::fullDiskKeepsTheOldFile() {
