@@ -368,6 +368,8 @@ namespace {
 int run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, caption, text, buttons, parent);
+    // The texts are plain, and names typed by players go into them: "<b>Kai</b>" is a name.
+    box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(caption);
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
     if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));

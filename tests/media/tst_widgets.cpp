@@ -9,8 +9,10 @@
 #include "persist/MyUtils.h"
 #include "support/ModalWindows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
@@ -39,6 +41,7 @@ class WidgetsTest : public QObject {
     void soundPlaysSilentlyWithoutADevice();
     void screenSize_data();
     void screenSize();
+    void boxesShowNamesAsTyped();
     void programResources_data();
     void programResources();
     void sharpPicturesComeFromALibraryOfTheirOwn();
@@ -296,6 +299,23 @@ void WidgetsTest::screenSize_data() {
     QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
     QTest::newRow("800x599") << QSize(800, 599) << false;
     QTest::newRow("799x600") << QSize(799, 600) << false;
+}
+
+void WidgetsTest::boxesShowNamesAsTyped() {
+    // A player's name may look like markup; the box shows it as typed, to the eye and to a
+    // screen reader.
+    const QString text = QStringLiteral(
+        "Minuspunkte eingefahren. <b>Kai</b> & Co macht jetzt "
+        "einen Striptease.");
+    QString read;
+    const ModalWait answer = whenModal<QMessageBox>([&](QMessageBox* box) {
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->accept();
+    });
+    Boxes::message(nullptr, text);
+    answer.cancel();
+    QCOMPARE(read, text);
 }
 
 void WidgetsTest::screenSize() {
