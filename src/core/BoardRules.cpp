@@ -381,7 +381,6 @@ void BoardRules::Gewonnen() {
 
     auto sfx = shelf_.open(QStringLiteral("SFX.DLL"));
     if (!sfx) screen_.message(kLibraryError);
-    const bool audible = sfx && options_.SoundEffects;
     for (int n = 1; n <= kSlots; ++n) {
         if (!g_.Participating[n]) continue;
         while (g_.Clothes[n] < 6) {
@@ -389,7 +388,8 @@ void BoardRules::Gewonnen() {
             g_.Points[n] -= kItemPrice;
             ShowClothes();
             ShowPoints();
-            if (audible) sfx->play(QStringLiteral("Repay"));
+            // The option as it is now: the menu answers during the waits.
+            if (sfx && options_.SoundEffects) sfx->play(QStringLiteral("Repay"));
             clock_.pause(450);
         }
     }

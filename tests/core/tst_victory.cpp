@@ -35,6 +35,7 @@ class VictoryTest : public QObject {
     void finalSettling();
     void settlingWithoutSound_data();
     void settlingWithoutSound();
+    void settlingHearsTheSoundOptionAsItIsNow();
     void eventCardEndsTheGameInOrder();
     void highscoreFileErrorEndsTheGameCleanly();
     void partnerGameLostWithTheLastItemPaysThePartnerFirst();
@@ -145,6 +146,22 @@ void VictoryTest::settlingWithoutSound() {
         QCOMPARE(rig.transcript.lines.indexOf(messages[0]),
                  rig.transcript.lines.indexOf("window Winner") + 1);
     QCOMPARE(rig.state.Points[1], 6000);
+}
+
+void VictoryTest::settlingHearsTheSoundOptionAsItIsNow() {
+    // The menu answers during the settling's waits: from the item after a change on, the
+    // sound follows it.
+    Rig rig;
+    wonBy(rig, 4, 1200);
+    int waits = 0;
+    rig.clock.duringPause = [&] {
+        ++waits;
+        if (waits == 1) rig.options.SoundEffects = false;
+        if (waits == 5) rig.options.SoundEffects = true;
+    };
+    rig.rules.Gewonnen();
+    QCOMPARE(rig.transcript.only("pause").size(), 14);
+    QCOMPARE(rig.transcript.only("sound SFX.DLL Repay").size(), 1 + (14 - 5));
 }
 
 void VictoryTest::eventCardEndsTheGameInOrder() {
