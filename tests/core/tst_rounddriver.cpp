@@ -43,7 +43,7 @@ void RoundDriverTest::startValues() {
     Rig rig;
     QTemporaryDir dir;
     // What a killed write of the preferences left goes; the settings themselves stay.
-    for (const char* name : {"Settings.ini", "Settings.ini.Xy12Z9"}) {
+    for (const char* name : {"Settings.ini", ".Settings.ini.zw-neu.Xy12Z9"}) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[MM_Settings]\nSFX=0\n");
