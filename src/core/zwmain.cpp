@@ -359,6 +359,9 @@ void TForm1::setNameColour(int slot, NameColour colour) {
                                            : colour == NameColour::Blue ? kBlue
                                                                         : kRed);
     label->setPalette(palette);
+    // Whose turn it is, for those who cannot see the colour.
+    label->setAccessibleDescription(colour == NameColour::Lime ? QStringLiteral("am Zug")
+                                                               : QString());
 }
 
 void TForm1::enableBuyBack(bool enabled) {

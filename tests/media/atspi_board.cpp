@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board on fakes with two named players, for the test that reads its counters over the
-// desktop's accessibility bus. Each line on standard input moves the counters on by one step;
-// the program prints "ready" after every step.
+// The board on fakes with two named players, Änne's turn, for the test that reads its counters
+// and whose turn it is over the desktop's accessibility bus. Each line on standard input moves
+// the counters on by one step and passes the turn to Bert; the program prints "ready" after
+// every step.
 
 #include "AtspiSteps.h"
 #include "support/BoardRig.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("Spieler 3"), QStringLiteral("Spieler 4")});
     for (int slot = 1; slot <= 4; ++slot)
         rig.board.setNameCaption(slot, rig.state.PlayerNames[slot]);
+    rig.board.setNameColour(1, NameColour::Lime);
     rig.board.showPoints({1200, -300, 0, 0});
     rig.board.showClothes({6, 0, 0, 0});
     rig.board.show();
@@ -24,5 +26,7 @@ int main(int argc, char* argv[]) {
     return runSteps(app, [&] {
         rig.board.showPoints({1700, -300, 0, 0});
         rig.board.showClothes({5, 0, 0, 0});
+        rig.board.setNameColour(1, NameColour::Red);
+        rig.board.setNameColour(2, NameColour::Lime);
     });
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the board's counters as a screen reader does: over the AT-SPI bus, from the real
-program on a private X server and a private session bus. Exits 77 (skipped) when the
-accessibility packages are missing."""
+"""Reads the board's counters, and whose turn it is, as a screen reader does: over the AT-SPI
+bus, from the real program on a private X server and a private session bus. Exits 77 (skipped)
+when the accessibility packages are missing."""
+
+import time
 
 from atspi_harness import Reading, run, value_and_text, wait_for
 
@@ -25,10 +27,24 @@ def check_counters(board):
                 if got[name] != (float(value), str(value)):
                     failures.append("%s: %s reads %s, wanted %s" % (step, name, got[name], value))
 
+        def expect_turn(step, wanted):
+            """The names' descriptions; a change may take a moment to arrive."""
+            deadline = time.monotonic() + 5
+            while True:
+                found = wait_for(pyatspi, program.name, list(wanted))
+                got = {name: node.description for name, node in found.items()}
+                if got == wanted or time.monotonic() > deadline:
+                    break
+                time.sleep(0.2)
+            if got != wanted:
+                failures.append("%s: the names read %r, wanted %r" % (step, got, wanted))
+
         expect("start", {"Punkte Änne": 1200, "Punkte Bert": -300, "Klamotten Änne": 6,
                          "Klamotten Bert": 0})
+        expect_turn("start", {"Änne": "am Zug", "Bert": ""})
         program.step()
         expect("after a change", {"Punkte Änne": 1700, "Klamotten Änne": 5})
+        expect_turn("after the turn passed", {"Änne": "", "Bert": "am Zug"})
     return failures
 
 
