@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include "games/EventCards.h"
 #include "kit.h"
 #include "pictures.h"
 
@@ -76,35 +77,6 @@ QImage cardBase() {
     return img;
 }
 
-struct Event {
-    const char* emoji;
-    const char* title;   // short headline, may be empty
-    const char* amount;  // big number, may be empty
-    bool good;           // amount in green (else red)
-    const char* text;
-};
-
-const Event kEvents[18] = {
-    {"🔄", "Extra-Dreh!", "", true, "Sie dürfen gleich nochmal drehen."},
-    {"😴", "Aussetzen!", "", false, "Sie setzen eine Runde aus."},
-    {"👕", "Hoppla!", "", false, "Ein Kleidungsstück muss weg!"},
-    {"🧥", "Glück gehabt!", "", true, "Ein Kleidungsstück zurück, falls eines fehlt."},
-    {"💸", "", "50", false, "Sie zahlen jedem Mitspieler 50 Punkte."},
-    {"💸", "", "100", false, "Sie zahlen jedem Mitspieler 100 Punkte."},
-    {"💸", "", "200", false, "Sie zahlen jedem Mitspieler 200 Punkte."},
-    {"💰", "", "50", true, "Jeder Mitspieler zahlt Ihnen 50 Punkte."},
-    {"💰", "", "100", true, "Jeder Mitspieler zahlt Ihnen 100 Punkte."},
-    {"💰", "", "200", true, "Jeder Mitspieler zahlt Ihnen 200 Punkte."},
-    {"🎲", "Sonderspiel!", "", true, "Ein zufälliges Spiel wird gespielt."},
-    {"📉", "", "−50", false, "Sie verlieren 50 Punkte."},
-    {"📉", "", "−100", false, "Sie verlieren 100 Punkte."},
-    {"📉", "", "−200", false, "Sie verlieren 200 Punkte."},
-    {"🎁", "", "+50", true, "Sie bekommen 50 Extrapunkte."},
-    {"🎁", "", "+100", true, "Sie bekommen 100 Extrapunkte."},
-    {"🎁", "", "+200", true, "Sie bekommen 200 Extrapunkte."},
-    {"🤷", "Nichts passiert.", "", true, "Sinnlos, aber schön."},
-};
-
 }  // namespace
 
 QImage paintBlankCard() {
@@ -122,7 +94,7 @@ QImage paintBlankCard() {
 }
 
 QImage paintEventCard(int number) {
-    const Event& ev = kEvents[number - 1];
+    const EventCard& ev = kEventCards[number - 1];
     QImage img = cardBase();
     QPainter p(&img);
     prepare(p);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ereignisse.h"
 
+#include "EventCards.h"
+
 namespace zw {
 
 namespace {
@@ -34,6 +36,8 @@ void TForm8::ShowCards() {
     const std::optional<QByteArray>& picture = rules_.picture();
     if (!picture) return;  // "Events.dll" did not open: the blank card stays
     Image1->setPixmap(libraryPicture(*picture, kCardSize));
+    // The words on the card, for those who cannot read the picture.
+    Image1->setAccessibleDescription(eventCardWords(rules_.card()));
 }
 
 void TForm8::Image1Click() {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The event card: the draw and its order, the flags of cards 1 and 2, the picture and Olga's
-// comment with their missing libraries, and the borderless card window.
+// comment with their missing libraries, and the borderless card window with its words for a
+// screen reader.
 
 #include "core/WindowTables.h"
 #include "games/Ereignisse.h"
+#include "games/EventCards.h"
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
 
@@ -235,6 +237,11 @@ void EreignisseTest::cardWindow() {
     QAccessibleInterface* picture = findAccessible(card->Image1, "Ereigniskarte");
     QVERIFY2(picture, qPrintable(dumpAccessible(card)));
     QCOMPARE(picture->role(), QAccessible::Button);
+    // What the picture says, a screen reader reads: card 5 makes the player pay everyone 50.
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
+    // A card with a headline reads it first.
+    QCOMPARE(eventCardWords(3), QStringLiteral("Hoppla! Ein Kleidungsstück muss weg!"));
     QTest::mouseClick(card->Image1, Qt::LeftButton, {}, QPoint(125, 150));
     QVERIFY(!card->isVisible());
     QCOMPARE(card->result(), int(QDialog::Accepted));
