@@ -50,8 +50,9 @@ TForm6::TForm6(Services& services, QWidget* parent)
                        "gezählt wurden."),
         QRect(352, 16, 147, 117), small, Qt::white));
 
-    psumme = new QLabel(this);
-    psumme->setObjectName(QStringLiteral("psumme"));
+    psumme =
+        new CountLabel(QStringLiteral("psumme"), CoinsRules::kSlots * CoinsRules::kMaxValue, this);
+    psumme->setAccessibleName(QStringLiteral("Summe"));
     psumme->setGeometry(464, 384, 49, 25);
     psumme->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     psumme->setLineWidth(2);
@@ -84,7 +85,7 @@ void TForm6::SpeedButton1Click() {
 }
 
 void TForm6::showState() {
-    psumme->setText(QString::number(rules_.sum()));
+    psumme->setValue(rules_.sum());
     for (int tag = 1; tag <= CoinsRules::kCoins; ++tag) {
         PictureBox* coin = c[std::size_t(tag - 1)];
         const bool turned = rules_.isTurned(tag);

@@ -3,6 +3,7 @@
 
 #include "CoinsRules.h"
 #include "MiniGameDialog.h"
+#include "media/CountLabel.h"
 #include "media/PictureBox.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ class TForm6 : public MiniGameDialog {
     // Controls by their layout names; c[0] is c1.
     std::array<PictureBox*, CoinsRules::kCoins> c{};
     std::array<PictureBox*, CoinsRules::kSlots> z{};
-    QLabel* psumme = nullptr;
+    CountLabel* psumme = nullptr;
     QPushButton* SpeedButton1 = nullptr;
 
   private:

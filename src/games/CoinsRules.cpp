@@ -5,7 +5,7 @@ namespace zw {
 
 CoinsRules::CoinsRules(RandomSource& random, Clock& clock, GameSounds& sounds)
     : clock_(clock), sounds_(sounds) {
-    for (int& value : values_) value = random.Random(9) + 1;
+    for (int& value : values_) value = random.Random(kMaxValue) + 1;
 }
 
 void CoinsRules::c1Click(int tag) {

@@ -16,7 +16,8 @@ namespace zw {
 class CoinsRules {
   public:
     static constexpr int kCoins = 12;
-    static constexpr int kSlots = 7;  // the seventh coin always ends the game
+    static constexpr int kSlots = 7;     // the seventh coin always ends the game
+    static constexpr int kMaxValue = 9;  // a coin is worth 1 to 9
     static constexpr int kTwentyOne = 500;
     static constexpr int kSevenCoins = 250;
     static constexpr int kStopped = 100;

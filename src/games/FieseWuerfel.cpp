@@ -72,12 +72,14 @@ TForm5::TForm5(Services& services, QWidget* parent)
     const QColor yellow(255, 255, 0);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Runde:"), QRect(4, 168, 42, 13),
               smallBold, Qt::white, Qt::AlignRight | Qt::AlignTop);
-    lr = makeLabel(this, QStringLiteral("lr"), rules_.roundText(), QRect(48, 163, 24, 19), count,
-                   yellow);
+    lr = new CountLabel(QStringLiteral("lr"), 3, this);
+    placeLabel(lr, QRect(48, 163, 24, 19), count, yellow);
+    lr->setAccessibleName(QStringLiteral("Runde"));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Wurf:"), QRect(4, 188, 42, 13),
               smallBold, Qt::white, Qt::AlignRight | Qt::AlignTop);
-    lw = makeLabel(this, QStringLiteral("lw"), rules_.throwText(), QRect(48, 183, 24, 19), count,
-                   yellow);
+    lw = new CountLabel(QStringLiteral("lw"), 3, this);
+    placeLabel(lw, QRect(48, 183, 24, 19), count, yellow);
+    lw->setAccessibleName(QStringLiteral("Wurf"));
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("So geht's:"), QRect(4, 230, 58, 13),
               smallBold, Qt::white);
     fitWidth(makeLabel(
@@ -129,8 +131,8 @@ void TForm5::showState() {
             p[std::size_t(r - 1)][std::size_t(col - 1)]->setPixmap(rules_.cell(r, col) ? faces_[6]
                                                                                        : QPixmap());
     showDice();
-    lr->setText(rules_.roundText());
-    lw->setText(rules_.throwText());
+    lr->setValue(rules_.shownRound());
+    lw->setValue(rules_.shownThrows());
     SpeedButton1->setEnabled(rules_.throwEnabled());
     SpeedButton2->setEnabled(rules_.endRoundEnabled());
     SpeedButton2->setText(rules_.endRoundCaption());

@@ -3,6 +3,7 @@
 
 #include "FieseWuerfelRules.h"
 #include "MiniGameDialog.h"
+#include "media/CountLabel.h"
 #include "media/PictureBox.h"
 
 #include <QLabel>
@@ -26,8 +27,8 @@ class TForm5 : public MiniGameDialog {
     // Controls by their layout names; p[0][0] is p11, id[0] is id1.
     std::array<std::array<PictureBox*, FieseWuerfelRules::kColumns>, FieseWuerfelRules::kRows> p{};
     std::array<PictureBox*, FieseWuerfelRules::kDice> id{};
-    QLabel* lr = nullptr;
-    QLabel* lw = nullptr;
+    CountLabel* lr = nullptr;  // the round and the throw, as counters
+    CountLabel* lw = nullptr;
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;
     // Turns the tumbling dice on while the rolling sound plays.

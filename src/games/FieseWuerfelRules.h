@@ -58,8 +58,8 @@ class FieseWuerfelRules {
     bool done() const { return done_; }
 
     // What the window shows besides dice and grid.
-    QString roundText() const { return QString::number(round_); }
-    QString throwText() const { return QString::number(shownThrows_); }
+    int shownRound() const { return round_; }
+    int shownThrows() const { return shownThrows_; }
     bool throwEnabled() const { return throwEnabled_; }
     bool endRoundEnabled() const { return endRoundEnabled_; }
     QString endRoundCaption() const;

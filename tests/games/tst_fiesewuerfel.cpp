@@ -193,7 +193,8 @@ void FieseWuerfelTest::countsAndButtonsThroughTheRounds() {
     FieseWuerfelRules& r = *rig.rules;
     auto shown = [&] {
         return QStringLiteral("lr %1 lw %2 %3%4 %5")
-            .arg(r.roundText(), r.throwText())
+            .arg(r.shownRound())
+            .arg(r.shownThrows())
             .arg(r.throwEnabled() ? "W" : "-", r.endRoundEnabled() ? "N" : "-",
                  r.endRoundCaption());
     };
