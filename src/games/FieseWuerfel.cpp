@@ -127,9 +127,17 @@ void TForm5::SpeedButton2Click() {
 
 void TForm5::showState() {
     for (int r = 1; r <= FieseWuerfelRules::kRows; ++r)
-        for (int col = 1; col <= FieseWuerfelRules::kColumns; ++col)
-            p[std::size_t(r - 1)][std::size_t(col - 1)]->setPixmap(rules_.cell(r, col) ? faces_[6]
-                                                                                       : QPixmap());
+        for (int col = 1; col <= FieseWuerfelRules::kColumns; ++col) {
+            PictureBox* cell = p[std::size_t(r - 1)][std::size_t(col - 1)];
+            const bool six = rules_.cell(r, col);
+            cell->setPixmap(six ? faces_[6] : QPixmap());
+            // What the grid holds, for those who cannot see it.
+            cell->setAccessibleName(
+                QStringLiteral("Gitter %1-%2: %3")
+                    .arg(r)
+                    .arg(col)
+                    .arg(six ? QStringLiteral("Sechs") : QStringLiteral("leer")));
+        }
     showDice();
     lr->setValue(rules_.shownRound());
     lw->setValue(rules_.shownThrows());

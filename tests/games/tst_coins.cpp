@@ -239,9 +239,11 @@ void CoinsTest::window() {
     QCOMPARE(form->psumme->text(), QStringLiteral("7"));
     QVERIFY(form->c[2]->isHidden());
     QCOMPARE(form->c[2]->accessibleName(), QStringLiteral("Münze 3: 7"));
-    QAccessibleInterface* column = findAccessible(form, "z1");  // shows, takes no click
-    QVERIFY(column);
+    // The column shows the turned coin, takes no click, and says what it shows.
+    QAccessibleInterface* column = findAccessible(form, "Aufgedeckt 1: 7");
+    QVERIFY2(column, qPrintable(dumpAccessible(form)));
     QCOMPARE(column->role(), QAccessible::Graphic);
+    QVERIFY(findAccessible(form, "Aufgedeckt 2: leer"));
 
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     QVERIFY(!form->isVisible());

@@ -329,8 +329,11 @@ void FieseWuerfelTest::window() {
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     QVERIFY(findAccessible(form, "Würfel 1: 6"));
     QVERIFY(form->SpeedButton2->isEnabled());
+    QVERIFY(findAccessible(form, "Gitter 1-1: leer"));
     QTest::mouseClick(form->id[0], Qt::LeftButton, {}, QPoint(15, 15));
     QVERIFY(form->rules().cell(1, 1));
+    // The grid says what it holds.
+    QVERIFY2(findAccessible(form, "Gitter 1-1: Sechs"), qPrintable(dumpAccessible(form)));
     QCOMPARE(form->id[0]->accessibleName(), QStringLiteral("Würfel 1"));
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
     QCOMPARE(form->lr->text(), QStringLiteral("2"));
