@@ -15,10 +15,11 @@ bool readFileHead(const QString& path, qint64 size, const QString& what, QByteAr
                   QString* failure);
 
 // Replaces the file at path whole with bytes, through a hidden file beside it (".name.zw-neu")
-// that takes the old one's place only once it is written and on disk. A crash, a kill or a full disk at
-// any moment leaves either the old content or the new one. false, with a German text that
-// names the file and the reason in *failure, when the file could not be written; the old
-// content is then as it was.
+// that takes the old one's place only once it is written and on disk. A crash, a kill or a
+// full disk at any moment leaves either the old content or the new one. The file keeps its
+// permissions; a link to it is written through. false, with a German text that names the file
+// and the reason in *failure, when the file could not be written; the old content is then as
+// it was.
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure);
 
 // Removes the files that an interrupted write of the file at path left beside it

@@ -12,9 +12,9 @@ namespace zw {
 
 // A Windows-style settings file: "[Section]" lines and "Key=Value" lines, texts in
 // Windows-1252 (a value it cannot hold in UTF-8, see toWindows1252OrUtf8), names matched
-// without regard to case. The file is split once; a change
-// rewrites only its own line, so keys, sections, comments and blank lines the program does not
-// know come through a rewrite byte for byte.
+// without regard to case. The file is split once; a change rewrites only its own line, so
+// keys, sections, comments and blank lines the program does not know come through a rewrite
+// byte for byte.
 class IniFile {
   public:
     // A settings file is a few hundred bytes. Anything past this is not read, so a damaged or
