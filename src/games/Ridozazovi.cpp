@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QTimer>
 
 namespace zw {
 
@@ -95,11 +96,20 @@ TForm3::TForm3(Services& services, QWidget* parent)
 bool TForm3::event(QEvent* event) {
     // The start-up waits inside: let the window finish its own activation first.
     const bool handled = MiniGameDialog::event(event);
-    if (event->type() == QEvent::WindowActivate && rules_.startPending()) {
-        rules_.FormActivate();
-        showState();
-    }
+    if (event->type() == QEvent::WindowActivate) start();
     return handled;
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    MiniGameDialog::showEvent(event);
+    // A window manager may keep a new window inactive; the blobs start all the same.
+    QTimer::singleShot(0, this, [this] { start(); });
+}
+
+void TForm3::start() {
+    if (!rules_.startPending()) return;
+    rules_.FormActivate();
+    showState();
 }
 
 void TForm3::a1Click(int tag) {

@@ -27,8 +27,11 @@ class TForm3 : public MiniGameDialog, private GameAnimations {
 
   protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // The blobs start once, at the first of showing and activation.
+    void start();
     void a1Click(int tag);
     void Timer1Timer();
     void showState();

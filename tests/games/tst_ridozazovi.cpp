@@ -79,6 +79,24 @@ struct RidoRig {
 const QList<int> kAllButA1{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 }  // namespace
 
+// Keeps a window's activation from it, as a window manager may; counts those let through.
+class WithheldActivation : public QObject {
+  public:
+    explicit WithheldActivation(QWidget* window) { window->installEventFilter(this); }
+    void release() { withheld_ = false; }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate) return false;
+        if (!withheld_) ++count;
+        return withheld_;
+    }
+
+  private:
+    bool withheld_ = true;
+};
+
 class RidozazoviTest : public QObject {
     Q_OBJECT
   private slots:
@@ -94,6 +112,7 @@ class RidozazoviTest : public QObject {
     void silentGame_data();
     void silentGame();
     void window();
+    void startsWhenShownWithoutActivation();
 };
 
 void RidozazoviTest::startUpPutsTheBlobsOutOfStepOnce() {
@@ -366,6 +385,31 @@ void RidozazoviTest::window() {
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(state.GameResult, kGameLost);
     QCOMPARE(transcript.lines.last(), QStringLiteral("stop"));
+}
+
+void RidozazoviTest::startsWhenShownWithoutActivation() {
+    // A window manager may leave a new window inactive (focus stealing prevention): the
+    // blobs must start all the same, or the game could never end.
+    WindowParts parts;
+    parts.state.Requirements.TimeLimit = 2;
+    for (int k = 0; k < 12; ++k) parts.random.push({0});
+    std::unique_ptr<QDialog> made = fieldWindow(3)(parts.services, nullptr);
+    auto* form = qobject_cast<TForm3*>(made.get());
+    QVERIFY(form);
+    WithheldActivation withheld(form);
+    form->show();
+    QTRY_VERIFY(form->Timer1->isActive());
+    QCOMPARE(withheld.count, 0);
+    for (FrameAnimation* blob : form->a) QVERIFY(blob->isRunning());
+    QCOMPARE(parts.transcript.only("sound"), QStringList{"sound SFX.DLL D_Blubbern loop"});
+
+    // Its activation, when it comes after all, starts nothing a second time.
+    withheld.release();
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(form, &activation);
+    QCOMPARE(withheld.count, 1);
+    QCOMPARE(parts.transcript.only("sound"), QStringList{"sound SFX.DLL D_Blubbern loop"});
+    QCOMPARE(parts.transcript.only("pause").size(), 12);
 }
 
 QTEST_MAIN(RidozazoviTest)
