@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -13,21 +14,28 @@
 
 namespace zw {
 
+namespace {
+// Up to size bytes of the file read, or the German reason why they could not be, naming path.
+bool readUpTo(const QString& path, const QString& file, qint64 size, QByteArray& bytes,
+              QString* failure) {
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly)) bytes = f.read(size);
+    if (f.isOpen() && f.error() == QFileDevice::NoError) return true;
+    if (failure)
+        *failure = QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
+                       .arg(QDir::toNativeSeparators(path), f.errorString());
+    return false;
+}
+}  // namespace
+
 bool readFileHead(const QString& path, qint64 size, const QString& what, QByteArray& bytes,
                   QString* failure) {
-    const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
     QByteArray head;
-    if (file.open(QIODevice::ReadOnly)) head = file.read(size);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        if (failure)
-            *failure = QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
-                           .arg(shown, file.errorString());
-        return false;
-    }
+    if (!readUpTo(path, path, size, head, failure)) return false;
     if (head.size() < size) {
         if (failure)
-            *failure = QStringLiteral("Die Datei »%1« ist zu kurz für %2.").arg(shown, what);
+            *failure = QStringLiteral("Die Datei »%1« ist zu kurz für %2.")
+                           .arg(QDir::toNativeSeparators(path), what);
         return false;
     }
     bytes = head;
@@ -58,21 +66,60 @@ bool isTemporaryName(QStringView name, QStringView staging) {
     }
     return true;
 }
-}  // namespace
 
-bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure) {
-    auto fail = [&](const QString& reason) {
-        if (failure)
-            *failure = QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: %2")
-                           .arg(QDir::toNativeSeparators(path), reason);
-        return false;
-    };
-    // A link stands for the file it names: that file is replaced, and the link stays.
+// A link stands for the file it names: that file is replaced, and the link stays.
+QFileInfo linkedFile(const QString& path) {
     QFileInfo target(path);
     for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
         target.setFile(target.symLinkTarget());
+    return target;
+}
+
+// Two games of one player may write the same file at once (two windows reaching the
+// highscore): they take turns, through a lock file beside it (".Highscore.zwh.zw-sperre"). The
+// game in its turn holds a lock on that file that the system lets go when the game ends, however
+// it ends; a lock file left so is taken over at once, and one that a kill left empty after a
+// second. Where no lock can be made (a folder that may not be written), the write goes ahead and
+// reports what fails.
+class WriterTurn {
+  public:
+    explicit WriterTurn(const QFileInfo& target)
+        : lock_(target.dir().filePath(u'.' + target.fileName() + QStringLiteral(".zw-sperre"))) {
+        constexpr int kStaleMs = 1000, kWaitMs = 5000;
+        lock_.setStaleLockTime(kStaleMs);
+        lock_.tryLock(kWaitMs);
+    }
+
+  private:
+    QLockFile lock_;
+};
+
+void removeStaleTemporaryFilesInTurn(const QFileInfo& target) {
+    const QString staging = stagingName(target.fileName());
+    QDir dir = target.absoluteDir();
+    // Only plain files of that name: a link could point at anything.
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        if (isTemporaryName(it.fileName(), staging) && !it.fileInfo().isSymLink())
+            dir.remove(it.fileName());
+    }
+}
+
+QString writeFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// The write itself, in the writer's turn; path is the name the failure text shows.
+bool writeInTurn(const QString& path, const QFileInfo& target, const QByteArray& bytes,
+                 QString* failure) {
+    auto fail = [&](const QString& reason) {
+        if (failure) *failure = writeFailure(path, reason);
+        return false;
+    };
     // A staging file left by a write that was killed would otherwise stay for good.
-    removeStaleTemporaryFiles(target.filePath());
+    removeStaleTemporaryFilesInTurn(target);
     if (target.isFile() && !target.isWritable())
         return fail(QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable")
                         .arg(QDir::toNativeSeparators(target.filePath())));
@@ -99,18 +146,32 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* fail
     }
     return true;
 }
+}  // namespace
+
+bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure) {
+    QFileInfo target = linkedFile(path);
+    const WriterTurn turn(target);
+    target.refresh();  // as it is in this turn
+    return writeInTurn(path, target, bytes, failure);
+}
+
+bool updateFileSafely(const QString& path, qint64 maxSize,
+                      const std::function<std::optional<QByteArray>(const QByteArray&)>& change,
+                      QString* failure) {
+    QFileInfo target = linkedFile(path);
+    const WriterTurn turn(target);
+    target.refresh();  // as it is in this turn
+    QByteArray bytes;
+    if (target.exists() && !readUpTo(path, target.filePath(), maxSize, bytes, failure))
+        return false;
+    const std::optional<QByteArray> changed = change(bytes);
+    return !changed || writeInTurn(path, target, *changed, failure);
+}
 
 void removeStaleTemporaryFiles(const QString& path) {
     const QFileInfo target(path);
-    const QString staging = stagingName(target.fileName());
-    QDir dir = target.absoluteDir();
-    // Only plain files of that name: a link could point at anything.
-    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    while (it.hasNext()) {
-        it.next();
-        if (isTemporaryName(it.fileName(), staging) && !it.fileInfo().isSymLink())
-            dir.remove(it.fileName());
-    }
+    const WriterTurn turn(target);
+    removeStaleTemporaryFilesInTurn(target);
 }
 
 }  // namespace zw

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace zw {
 
 // The first size bytes of the file at path. false, with a German reason naming the file, when
@@ -16,11 +19,21 @@ bool readFileHead(const QString& path, qint64 size, const QString& what, QByteAr
 
 // Replaces the file at path whole with bytes, through a hidden file beside it (".name.zw-neu")
 // that takes the old one's place only once it is written and on disk. A crash, a kill or a
-// full disk at any moment leaves either the old content or the new one. The file keeps its
+// full disk at any moment leaves either the old content or the new one; two games writing it
+// at once take turns (".name.zw-sperre" beside it while one writes). The file keeps its
 // permissions; a link to it is written through. false, with a German text that names the file
 // and the reason in *failure, when the file could not be written; the old content is then as
 // it was.
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure);
+
+// Reads the file at path (at most maxSize bytes; none when there is no file), hands them to
+// change and writes what it gives back as writeFileSafely does; nothing is written when change
+// gives back nothing. No other game's write of the file comes in between, so an entry one
+// game makes while another reads the file is not lost. false, with a German text naming the
+// file and the reason, when it cannot be read or written.
+bool updateFileSafely(const QString& path, qint64 maxSize,
+                      const std::function<std::optional<QByteArray>(const QByteArray&)>& change,
+                      QString* failure);
 
 // Removes the files that an interrupted write of the file at path left beside it
 // (".Highscore.zwh.zw-neu", ".Highscore.zwh.zw-neu.AbC123"); nothing else is touched, also

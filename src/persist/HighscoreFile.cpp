@@ -75,14 +75,28 @@ bool HighscoreFile::write(const HighscoreTable& table) {
 bool HighscoreFile::EnterHighscore(int points, const QString& name) {
     if (points <= 0) return true;
     if (!read(table_)) return false;
-    const int place = highscorePlace(table_, points);
-    if (place < 0) return true;
+    if (highscorePlace(table_, points) < 0) return true;
     QString answer;
     do {
         answer = prompts_.askName(name).left(255);
     } while (!prompts_.confirmName(u'"' + answer + QStringLiteral("\" übernehmen?")));
-    insertHighscore(table_, place, answer, points);
-    return write(table_);
+    // Another game of the player's may have entered its scores while the name was typed: the
+    // entry goes into the table as the file holds it now.
+    QString failure;
+    const bool entered = updateFileSafely(
+        path_, kHighscoreFileSize,
+        [&](const QByteArray& bytes) -> std::optional<QByteArray> {
+            HighscoreTable now;
+            decodeHighscore(bytes, now);
+            const int place = highscorePlace(now, points);
+            if (place < 0) return std::nullopt;
+            insertHighscore(now, place, answer, points);
+            table_ = now;
+            return encodeHighscore(now);
+        },
+        &failure);
+    if (!entered) prompts_.fileError(failure);
+    return entered;
 }
 
 }  // namespace zw

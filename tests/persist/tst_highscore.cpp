@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 using namespace zw;
 using namespace zw::test;
 
@@ -55,6 +58,8 @@ class HighscoreTest : public QObject {
     void noAsksAgainWithThePlayersName();
     void cancelProposesThePlayersName();
     void playersOfOneGameFollowEachOther();
+    void entriesOfAnotherGameMeanwhileStay_data();
+    void entriesOfAnotherGameMeanwhileStay();
     void shortAndLongFiles();
     void namesAreStoredInWindows1252_data();
     void namesAreStoredInWindows1252();
@@ -164,6 +169,46 @@ void HighscoreTest::playersOfOneGameFollowEachOther() {
     QVERIFY(f.file.EnterHighscore(900, "Cleo"));
     QCOMPARE(readAll(f.path()),
              records({{"Cleo", 900}, {"Bert", 300}, {"Anna", 300}, {"leer", 0}, {"leer", 0}}));
+}
+
+void HighscoreTest::entriesOfAnotherGameMeanwhileStay_data() {
+    QTest::addColumn<Places>("meanwhile");  // what the other game enters while Anna types
+    QTest::addColumn<Places>("table");
+    QTest::newRow("below")
+        << Places{{"Bert", 300}}
+        << Places{{"Anna", 700}, {"Bert", 300}, {"leer", 0}, {"leer", 0}, {"leer", 0}};
+    QTest::newRow("above")
+        << Places{{"Bert", 900}}
+        << Places{{"Bert", 900}, {"Anna", 700}, {"leer", 0}, {"leer", 0}, {"leer", 0}};
+    // Five better scores meanwhile: Anna's no longer counts, and theirs stay.
+    const Places five = {{"B1", 950}, {"B2", 900}, {"B3", 850}, {"B4", 800}, {"B5", 750}};
+    QTest::newRow("pushed out") << five << five;
+}
+
+void HighscoreTest::entriesOfAnotherGameMeanwhileStay() {
+    // Two games of one player reach the highscore at once: one asks for a name while the
+    // other enters its scores.
+    QFETCH(Places, meanwhile);
+    QFETCH(Places, table);
+    Fixture f;
+    QVERIFY(f.file.PrepareHighscoreFile());
+    ScriptedPrompts otherPrompts;
+    HighscoreFile other(f.dir.path(), otherPrompts);
+    struct Typing : ScriptedPrompts {
+        std::function<void()> meanwhile;
+        QString askName(const QString& proposed) override {
+            if (meanwhile) std::exchange(meanwhile, nullptr)();
+            return ScriptedPrompts::askName(proposed);
+        }
+    } typing;
+    typing.meanwhile = [&] {
+        for (const auto& [name, points] : meanwhile)
+            QVERIFY(other.EnterHighscore(points, QString::fromLatin1(name)));
+    };
+    HighscoreFile game(f.dir.path(), typing);
+    QVERIFY(game.EnterHighscore(700, "Anna"));
+    QCOMPARE(readAll(f.path()), records(table));
+    QCOMPARE(typing.errors, QStringList{});
 }
 
 void HighscoreTest::shortAndLongFiles() {

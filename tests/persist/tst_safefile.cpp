@@ -128,6 +128,7 @@ class SafeFileTest : public QObject {
     void failuresAreReportedAndChangeNothing();
     void staleTemporaryFilesGoAndNothingElse();
     void keepsTheFilesModeAndItsLink();
+    void gamesWritingAtOnceTakeTurns();
     void fullDiskKeepsTheOldFile_data() { addKindRows(); }
     void fullDiskKeepsTheOldFile();
     void killedWritesLeaveOldOrNewWhole_data() { addKindRows(); }
@@ -236,6 +237,40 @@ void SafeFileTest::keepsTheFilesModeAndItsLink() {
     QVERIFY(QFileInfo(dir.filePath("Verweis.zws")).isSymLink());
     QCOMPARE(readAll(real), QByteArray("neu"));
     QCOMPARE(filesIn(dir.filePath("Ablage")), QStringList{"echt.zws"});
+}
+
+void SafeFileTest::gamesWritingAtOnceTakeTurns() {
+    // Three games count in one file at once, each reading it, adding one and writing it back:
+    // no count is lost, no write fails, and nothing is left beside the file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Highscore.zwh");
+    constexpr int kGames = 3, kCounts = 60;
+    std::vector<pid_t> games;
+    for (int g = 0; g < kGames; ++g) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            alarm(60);  // never outlives a test that went away
+            for (int i = 0; i < kCounts; ++i) {
+                const bool counted = updateFileSafely(
+                    path, 16,
+                    [](const QByteArray& bytes) -> std::optional<QByteArray> {
+                        return QByteArray::number(bytes.toInt() + 1);
+                    },
+                    nullptr);
+                if (!counted) _exit(1);
+            }
+            _exit(0);
+        }
+        games.push_back(child);
+    }
+    for (const pid_t game : games) {
+        int status = 0;
+        QCOMPARE(waitpid(game, &status, 0), game);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    QCOMPARE(readAll(path).toInt(), kGames * kCounts);
+    QCOMPARE(filesIn(dir.path()), QStringList{"Highscore.zwh"});
 }
 
 void SafeFileTest::fullDiskKeepsTheOldFile() {
