@@ -35,7 +35,9 @@ void BoardRules::FormCreate(const QString& programDir) {
     removeStaleTemporaryFiles(g_.SettingsPath);
     g_.Requirements = Requirements{};
 
-    const StartSettings settings = readStartSettings(g_.SettingsPath);
+    QString unreadable;
+    const StartSettings settings = readStartSettings(g_.SettingsPath, &unreadable);
+    if (!unreadable.isEmpty()) screen_.error(unreadable);
     if (settings.preload) {
         const QString& file = settings.profileFile;
         if (QFileInfo(file).isFile()) {

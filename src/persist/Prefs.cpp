@@ -53,7 +53,10 @@ TForm17::TForm17(Services& services, QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm17::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm17::BitBtn2Click);
 
-    const StartSettings s = readStartSettings(settingsPath_);
+    // A file that cannot be read is said at once; its OK would not overwrite it either.
+    QString unreadable;
+    const StartSettings s = readStartSettings(settingsPath_, &unreadable);
+    if (!unreadable.isEmpty()) Boxes::error(parent, unreadable);
     cb1->setChecked(s.soundEffects);
     cb2->setChecked(s.olgaComments);
     cb3->setChecked(s.shortIntros);

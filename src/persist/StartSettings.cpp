@@ -11,6 +11,11 @@ namespace zw {
 namespace {
 const QString kMultimedia = QStringLiteral("MM_Settings");
 const QString kProfile = QStringLiteral("Profile");
+
+QString unreadable(const QString& path, const IniFile& ini) {
+    return QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
+        .arg(QDir::toNativeSeparators(path), ini.failure());
+}
 }  // namespace
 
 StartSettings readStartSettings(const IniFile& ini) {
@@ -23,8 +28,10 @@ StartSettings readStartSettings(const IniFile& ini) {
     return s;
 }
 
-StartSettings readStartSettings(const QString& path) {
-    return readStartSettings(IniFile::load(path));
+StartSettings readStartSettings(const QString& path, QString* failure) {
+    const IniFile ini = IniFile::load(path);
+    if (failure) *failure = ini.failure().isEmpty() ? QString() : unreadable(path, ini);
+    return readStartSettings(ini);
 }
 
 void putStartSettings(IniFile& ini, const StartSettings& s) {
@@ -40,9 +47,7 @@ bool writeStartSettings(const QString& path, const StartSettings& s, QString* fa
     const QString shown = QDir::toNativeSeparators(path);
     // Writing back what was read would drop what could not be read.
     if (!ini.failure().isEmpty()) {
-        if (failure)
-            *failure = QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
-                           .arg(shown, ini.failure());
+        if (failure) *failure = unreadable(path, ini);
         return false;
     }
     if (ini.truncated()) {

@@ -19,7 +19,10 @@ struct StartSettings {
 };
 
 StartSettings readStartSettings(const IniFile& ini);
-StartSettings readStartSettings(const QString& path);
+// The settings of the file at path; the defaults where it is missing. A file that is there but
+// cannot be read gives the defaults too, and a German reason naming it in *failure (which is
+// emptied otherwise).
+StartSettings readStartSettings(const QString& path, QString* failure = nullptr);
 // Sets the five keys in ini; every other line stays as it is.
 void putStartSettings(IniFile& ini, const StartSettings& s);
 // Rewrites the settings file at path with the five keys of s and everything else it held.

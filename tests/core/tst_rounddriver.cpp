@@ -35,6 +35,7 @@ class RoundDriverTest : public QObject {
     void partnerGameSettlesBothPlayers();
     void startSettings_data();
     void startSettings();
+    void unreadableStartSettingsAreSaid();
     void missingStartProfileBeepsAndKeepsDefaults();
     void startProfileIsLoaded();
 };
@@ -416,6 +417,21 @@ void RoundDriverTest::startSettings() {
     QTEST(rig.options.SoundEffects, "sfx");
     QTEST(rig.options.OlgaComments, "olga");
     QTEST(rig.options.ShortIntros, "intros");
+}
+
+void RoundDriverTest::unreadableStartSettingsAreSaid() {
+    // A settings file that is there but cannot be read (here a folder of that name): the game
+    // says so and starts with the defaults.
+    Rig rig;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Settings.ini"));
+    rig.rules.FormCreate(dir.path());
+    const QStringList errors = rig.transcript.only("error");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith("error Die Datei »" + dir.filePath("Settings.ini") +
+                                  "« kann nicht gelesen werden: "),
+             qPrintable(errors[0]));
+    QVERIFY(rig.options.SoundEffects && rig.options.OlgaComments && rig.options.ShortIntros);
 }
 
 void RoundDriverTest::missingStartProfileBeepsAndKeepsDefaults() {

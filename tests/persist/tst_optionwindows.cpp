@@ -96,6 +96,7 @@ class OptionWindowsTest : public QObject {
     void preferencesWithoutAFile();
     void preferencesOkWritesCancelDoesNot();
     void preferencesFailedWriteKeepsTheWindowOpen();
+    void preferencesSayAnUnreadableFile();
     void helpOpensOnF1AndClosesWithTheBoard();
     void helpPagesLinkOnlyToPagesThatExist();
 };
@@ -330,6 +331,18 @@ void OptionWindowsTest::preferencesFailedWriteKeepsTheWindowOpen() {
     prefs.BitBtn1->click();
     QVERIFY2(shown.contains(QStringLiteral("kann nicht geschrieben werden")), qPrintable(shown));
     QVERIFY(prefs.isVisible());
+}
+
+void OptionWindowsTest::preferencesSayAnUnreadableFile() {
+    // A settings file that cannot be read (a folder of that name) is said when the window
+    // opens, not only at its OK; the window shows the defaults.
+    Parts parts;
+    QVERIFY(QDir().mkpath(parts.state.SettingsPath));
+    QString shown;
+    answerMessage(&shown);
+    TForm17 prefs(parts.services);
+    QVERIFY2(shown.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(shown));
+    QVERIFY(prefs.cb1->isChecked() && !prefs.cb4->isChecked());
 }
 
 void OptionWindowsTest::helpOpensOnF1AndClosesWithTheBoard() {
