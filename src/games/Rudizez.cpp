@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rudizez.h"
 
+#include "media/Accessibility.h"
+
 #include <QEvent>
 
 namespace zw {
@@ -13,10 +15,12 @@ constexpr int kGlassY[3] = {106, 242, 378};
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
-void setColour(QLabel* label, const QColor& colour) {
+// Lime for the player to move, red for the other; a screen reader hears "am Zug" instead.
+void showToMove(QLabel* label, bool toMove) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, toMove ? kLime : kRed);
     label->setPalette(palette);
+    setAccessibleDescriptionIfNew(label, toMove ? QStringLiteral("am Zug") : QString());
 }
 }  // namespace
 
@@ -80,15 +84,16 @@ TForm2::TForm2(Services& services, QWidget* parent)
     Panel1->setGeometry(444, 270, 193, 228);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
-    makeScorePanel(1, 2, lpn1, lp1)->setObjectName(QStringLiteral("Panel2"));
-    makeScorePanel(2, 114, lpn2, lp2)->setObjectName(QStringLiteral("Panel3"));
+    makeScorePanel(1, 2, lpn1, Image35, lp1)->setObjectName(QStringLiteral("Panel2"));
+    makeScorePanel(2, 114, lpn2, Image36, lp2)->setObjectName(QStringLiteral("Panel3"));
     // The names belong to the first activation; they are there from the start as well, so a
     // window manager that never activates the window cannot leave "Spieler1" on the panels.
     FormActivate();
     showState();
 }
 
-QFrame* TForm2::makeScorePanel(int player, int top, QLabel*& name, CountLabel*& count) {
+QFrame* TForm2::makeScorePanel(int player, int top, QLabel*& name, PictureBox*& glass,
+                               CountLabel*& count) {
     auto* panel = new QFrame(Panel1);
     panel->setGeometry(2, top, 189, 112);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -98,7 +103,7 @@ QFrame* TForm2::makeScorePanel(int player, int top, QLabel*& name, CountLabel*& 
     black.setColor(QPalette::Window, Qt::black);
     panel->setPalette(black);
     // The glass picture is 100x100, centred in the 100x108 space on the panel's left.
-    auto* glass =
+    glass =
         new PictureBox(QStringLiteral("Image%1").arg(34 + player), QRect(2, 6, 100, 100), panel);
     glass->setPixmap(gamePicture(QStringLiteral("glass.png")));
     name = makeLabel(
@@ -127,8 +132,11 @@ void TForm2::FormActivate() {
     const QString second = state_.PlayerNames[state_.PartnerSlot];
     showName(lpn1, first);
     showName(lpn2, second);
-    lp1->setAccessibleName(QStringLiteral("Gläser von %1").arg(first));
-    lp2->setAccessibleName(QStringLiteral("Gläser von %1").arg(second));
+    // Every activation comes here: only a new name is handed on.
+    setAccessibleNameIfNew(lp1, QStringLiteral("Gläser von %1").arg(first));
+    setAccessibleNameIfNew(lp2, QStringLiteral("Gläser von %1").arg(second));
+    setAccessibleNameIfNew(Image35, QStringLiteral("Glas im Feld von %1").arg(first));
+    setAccessibleNameIfNew(Image36, QStringLiteral("Glas im Feld von %1").arg(second));
 }
 
 void TForm2::h11Click(int tag) {
@@ -146,8 +154,8 @@ void TForm2::showState() {
     lp1->setValue(rules_.glassesOf(1));
     lp2->setValue(rules_.glassesOf(2));
     const bool first = rules_.playerToMove() == 1;
-    setColour(lpn1, first ? kLime : kRed);
-    setColour(lpn2, first ? kRed : kLime);
+    showToMove(lpn1, first);
+    showToMove(lpn2, !first);
     if (!rules_.ended()) return;
     state_.PartnerResult = rules_.partnerOutcome();
     closeWith(rules_.outcome());

@@ -31,8 +31,10 @@ class TForm2 : public MiniGameDialog {
     std::array<PictureBox*, RudizezRules::kGlasses> g{};
     QFrame* Panel1 = nullptr;
     QLabel* lpn1 = nullptr;
+    PictureBox* Image35 = nullptr;  // the glass on player 1's panel
     CountLabel* lp1 = nullptr;
     QLabel* lpn2 = nullptr;
+    PictureBox* Image36 = nullptr;
     CountLabel* lp2 = nullptr;
 
   protected:
@@ -42,7 +44,8 @@ class TForm2 : public MiniGameDialog {
     void FormActivate();
     void h11Click(int tag);
     void showState();
-    QFrame* makeScorePanel(int player, int top, QLabel*& name, CountLabel*& count);
+    QFrame* makeScorePanel(int player, int top, QLabel*& name, PictureBox*& glass,
+                           CountLabel*& count);
 
     GameState& state_;
     RudizezRules rules_;

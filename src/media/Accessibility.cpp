@@ -134,4 +134,13 @@ void installAccessibility() {
     Q_UNUSED(installed);
 }
 
+void setAccessibleNameIfNew(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void setAccessibleDescriptionIfNew(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 }  // namespace zw

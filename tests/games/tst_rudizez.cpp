@@ -288,8 +288,22 @@ void RudizezTest::gameWindow() {
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(form->lpn1->text(), QStringLiteral("Bert"));
     QCOMPARE(form->lpn2->text(), QStringLiteral("Dora"));
-    QCOMPARE(form->lpn1->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    QCOMPARE(form->lpn2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // Whose move it is, as seen (lime, red) and as heard (the names' descriptions).
+    auto turn = [form] {
+        QStringList read;
+        for (QLabel* name : {form->lpn1, form->lpn2}) {
+            const QColor colour = name->palette().color(QPalette::WindowText);
+            read << (colour == QColor(0, 255, 0)   ? QStringLiteral("lime")
+                     : colour == QColor(255, 0, 0) ? QStringLiteral("red")
+                                                   : colour.name()) +
+                        "/" +
+                        QAccessible::queryAccessibleInterface(name)->text(QAccessible::Description);
+        }
+        return read.join(' ');
+    };
+    const QString firstToMove = QStringLiteral("lime/am Zug red/");
+    const QString secondToMove = QStringLiteral("red/ lime/am Zug");
+    QCOMPARE(turn(), firstToMove);
 
     QAccessibleInterface* match = findAccessible(form, "Streichholz h21");
     QVERIFY2(match, qPrintable(dumpAccessible(form)));
@@ -297,6 +311,14 @@ void RudizezTest::gameWindow() {
     QAccessibleInterface* glass = findAccessible(form, "Glas 9");
     QVERIFY(glass);
     QCOMPARE(glass->role(), QAccessible::Graphic);
+    // The panels' glasses say what they show and whose panel they are on.
+    for (QWidget* picture : {form->Image35, form->Image36}) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(picture);
+        QCOMPARE(node->role(), QAccessible::Graphic);
+        QCOMPARE(node->text(QAccessible::Name), picture == form->Image35
+                                                    ? QStringLiteral("Glas im Feld von Bert")
+                                                    : QStringLiteral("Glas im Feld von Dora"));
+    }
     QAccessibleInterface* count = findAccessible(form, "Gläser von Dora");
     QVERIFY(count);
     // The count is read as a counter: by its value and by its text.
@@ -308,14 +330,13 @@ void RudizezTest::gameWindow() {
              QStringLiteral("0"));
 
     // Real clicks, in an order that leaves the current player with more glasses.
+    int moves = 0;
     for (int tag : firstPlayerDrinksMore()) {
         QVERIFY(form->isVisible());
         QTest::mouseClick(form->matchByTag(tag), Qt::LeftButton, {}, QPoint(10, 10));
-        if (tag == 234) {
-            QVERIFY(form->matchByTag(234)->isHidden());
-            QCOMPARE(form->lpn1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-            QCOMPARE(form->lpn2->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        }
+        if (tag == 234) QVERIFY(form->matchByTag(234)->isHidden());
+        // Every move passes the turn, the last one ends the game.
+        if (form->isVisible()) QCOMPARE(turn(), ++moves % 2 ? secondToMove : firstToMove);
         if (tag == 133) QVERIFY(form->g[8]->isHidden());
     }
     QVERIFY(!form->isVisible());
