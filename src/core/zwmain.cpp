@@ -3,6 +3,7 @@
 
 #include "NeuesSpiel.h"
 #include "WindowTables.h"
+#include "media/Accessibility.h"
 #include "media/HelpViewer.h"
 #include "media/WindowKit.h"
 #include "persist/OptionDialog.h"
@@ -359,9 +360,11 @@ void TForm1::setNameColour(int slot, NameColour colour) {
                                            : colour == NameColour::Blue ? kBlue
                                                                         : kRed);
     label->setPalette(palette);
-    // Whose turn it is, for those who cannot see the colour.
-    label->setAccessibleDescription(colour == NameColour::Lime ? QStringLiteral("am Zug")
-                                                               : QString());
+    // Whose turn it is and who sits out, for those who cannot see the colour.
+    setAccessibleDescriptionIfNew(label, colour == NameColour::Lime ? QStringLiteral("am Zug")
+                                         : colour == NameColour::Blue
+                                             ? QStringLiteral("spielt nicht mit")
+                                             : QString());
 }
 
 void TForm1::enableBuyBack(bool enabled) {

@@ -30,6 +30,8 @@ class BoardTest : public QObject {
     void boardLayout();
     void menuBar();
     void countersReadBackThroughAccessibility();
+    void nameColoursAreHeard_data();
+    void nameColoursAreHeard();
     void longNameStaysInItsPane();
     void newGameDialogLayoutAndEnabling();
     void newGameNeedsTwoPlayersWhateverTicksTheBoxes();
@@ -116,6 +118,32 @@ void BoardTest::countersReadBackThroughAccessibility() {
     QVERIFY(bottle);
     QCOMPARE(bottle->role(), QAccessible::Button);
     QVERIFY(findAccessible(&rig.board, "Spieler 4:"));
+}
+
+void BoardTest::nameColoursAreHeard_data() {
+    QTest::addColumn<NameColour>("colour");
+    QTest::addColumn<QColor>("seen");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("lime: to move") << NameColour::Lime << QColor(0, 255, 0) << "am Zug";
+    QTest::newRow("blue: not taking part")
+        << NameColour::Blue << QColor(0, 0, 255) << "spielt nicht mit";
+    QTest::newRow("red: taking part") << NameColour::Red << QColor(255, 0, 0) << QString();
+}
+
+void BoardTest::nameColoursAreHeard() {
+    QFETCH(NameColour, colour);
+    QFETCH(QColor, seen);
+    QFETCH(QString, heard);
+    BoardRig rig;
+    QLabel* name = rig.board.sn[1];
+    // From every colour to this one: nothing of the one before stays.
+    for (NameColour before : {NameColour::Lime, NameColour::Blue, NameColour::Red}) {
+        rig.board.setNameColour(2, before);
+        rig.board.setNameColour(2, colour);
+        QCOMPARE(name->palette().color(QPalette::WindowText), seen);
+        QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Description),
+                 heard);
+    }
 }
 
 void BoardTest::longNameStaysInItsPane() {

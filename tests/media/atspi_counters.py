@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the board's counters, and whose turn it is, as a screen reader does: over the AT-SPI
+"""Reads the board's counters, whose turn it is and who sits out, as a screen reader does: over the AT-SPI
 bus, from the real program on a private X server and a private session bus. Exits 77 (skipped)
 when the accessibility packages are missing."""
 
@@ -41,10 +41,11 @@ def check_counters(board):
 
         expect("start", {"Punkte Änne": 1200, "Punkte Bert": -300, "Klamotten Änne": 6,
                          "Klamotten Bert": 0})
-        expect_turn("start", {"Änne": "am Zug", "Bert": ""})
+        expect_turn("start", {"Änne": "am Zug", "Bert": "", "Spieler 3": "spielt nicht mit"})
         program.step()
         expect("after a change", {"Punkte Änne": 1700, "Klamotten Änne": 5})
-        expect_turn("after the turn passed", {"Änne": "", "Bert": "am Zug"})
+        expect_turn("after the turn passed",
+                    {"Änne": "", "Bert": "am Zug", "Spieler 3": "spielt nicht mit"})
     return failures
 
 
