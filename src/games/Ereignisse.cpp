@@ -36,8 +36,11 @@ void TForm8::ShowCards() {
     const std::optional<QByteArray>& picture = rules_.picture();
     if (!picture) return;  // "Events.dll" did not open: the blank card stays
     Image1->setPixmap(libraryPicture(*picture, kCardSize));
-    // The words on the card, for those who cannot read the picture.
-    Image1->setAccessibleDescription(eventCardWords(rules_.card()));
+    // The words on the card, for those who cannot read the picture: on the picture, and on
+    // the window for a screen reader that reads the window as it becomes active.
+    const QString words = eventCardWords(rules_.card());
+    Image1->setAccessibleDescription(words);
+    setAccessibleDescription(words);
 }
 
 void TForm8::Image1Click() {

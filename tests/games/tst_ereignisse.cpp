@@ -240,6 +240,11 @@ void EreignisseTest::cardWindow() {
     // What the picture says, a screen reader reads: card 5 makes the player pay everyone 50.
     QCOMPARE(picture->text(QAccessible::Description),
              QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
+    // The window says them too, read when it becomes active.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Description),
+             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
     // A card with a headline reads it first.
     QCOMPARE(eventCardWords(3), QStringLiteral("Hoppla! Ein Kleidungsstück muss weg!"));
     QTest::mouseClick(card->Image1, Qt::LeftButton, {}, QPoint(125, 150));
