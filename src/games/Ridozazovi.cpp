@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ridozazovi.h"
 
+#include "media/Accessibility.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -120,6 +122,18 @@ void TForm3::a1Click(int tag) {
 void TForm3::Timer1Timer() {
     rules_.Timer1Timer();
     showState();
+}
+
+void TForm3::run(int k) {
+    FrameAnimation* blob = a.at(std::size_t(k - 1));
+    blob->loop();
+    setAccessibleDescriptionIfNew(blob, QString());
+}
+
+void TForm3::stop(int k) {
+    FrameAnimation* blob = a.at(std::size_t(k - 1));
+    blob->stop();
+    setAccessibleDescriptionIfNew(blob, QStringLiteral("steht"));
 }
 
 void TForm3::showState() {

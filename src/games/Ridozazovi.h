@@ -36,9 +36,9 @@ class TForm3 : public MiniGameDialog, private GameAnimations {
     void Timer1Timer();
     void showState();
 
-    // The animations as the rules command them.
-    void run(int k) override { a.at(std::size_t(k - 1))->loop(); }
-    void stop(int k) override { a.at(std::size_t(k - 1))->stop(); }
+    // The animations as the rules command them; a stopped one says so to a screen reader.
+    void run(int k) override;
+    void stop(int k) override;
     int frame(int k) const override { return a.at(std::size_t(k - 1))->currentFrame(); }
     void showFrame(int k, int frame) override { a.at(std::size_t(k - 1))->showFrame(frame); }
 

@@ -369,12 +369,16 @@ void RidozazoviTest::window() {
     QCOMPARE(time->text(QAccessible::Value), QStringLiteral("2"));
     QCOMPARE(form->ltime->objectName(), QStringLiteral("ltime"));
 
-    // A real click stops the blob on the frame it shows.
+    // A real click stops the blob on the frame it shows, and a screen reader hears it stand;
+    // the next one sets it running again.
     QTest::mouseClick(form->a[6], Qt::LeftButton, {}, QPoint(60, 60));
     QVERIFY(!form->a[6]->isRunning());
     QCOMPARE(form->rules().stopFrame(7), form->a[6]->currentFrame());
+    QCOMPARE(blob->text(QAccessible::Description), QStringLiteral("steht"));
+    QCOMPARE(findAccessible(form, "Gebilde 6")->text(QAccessible::Description), QString());
     QTest::mouseClick(form->a[6], Qt::LeftButton, {}, QPoint(60, 60));
     QVERIFY(form->a[6]->isRunning());
+    QCOMPARE(blob->text(QAccessible::Description), QString());
 
     // Two seconds go by on the clock, each taken by a real tick: the game is lost.
     parts.clock.advance(1000);

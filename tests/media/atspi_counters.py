@@ -4,9 +4,7 @@
 bus, from the real program on a private X server and a private session bus. Exits 77 (skipped)
 when the accessibility packages are missing."""
 
-import time
-
-from atspi_harness import Reading, run, value_and_text, wait_for
+from atspi_harness import Reading, run, settled, value_and_text, wait_for
 
 
 def read_counters(pyatspi, program, names):
@@ -28,14 +26,11 @@ def check_counters(board):
                     failures.append("%s: %s reads %s, wanted %s" % (step, name, got[name], value))
 
         def expect_turn(step, wanted):
-            """The names' descriptions; a change may take a moment to arrive."""
-            deadline = time.monotonic() + 5
-            while True:
+            """The names' descriptions."""
+            def read():
                 found = wait_for(pyatspi, program.name, list(wanted))
-                got = {name: node.description for name, node in found.items()}
-                if got == wanted or time.monotonic() > deadline:
-                    break
-                time.sleep(0.2)
+                return {name: node.description for name, node in found.items()}
+            got = settled(read, wanted)
             if got != wanted:
                 failures.append("%s: the names read %r, wanted %r" % (step, got, wanted))
 

@@ -3,13 +3,13 @@
 """Reads Ridozazovi's Rache, the singing lesson and Rozid as a screen reader does, over the
 AT-SPI bus: each window by its caption, the blobs, heads and bins as buttons by their German
 names, the piece of rubbish as a graphic named by what it shows, and every counter with its
-value, before and after the games have moved on. A bin is pressed through the bus, as a
-screen reader's user would press it. Exits 77 (skipped) when the accessibility packages are
+value, before and after the games have moved on. A bin and a blob are pressed through the bus,
+as a screen reader's user would press them; the blob then says that it stands. Exits 77 (skipped) when the accessibility packages are
 missing."""
 
 import time
 
-from atspi_harness import Reading, count, find, program_tree, run, wait_for
+from atspi_harness import Reading, act, count, find, program_tree, run, settled, wait_for
 
 CAPTIONS = ("Ridozazovi's Rache", "Olga's Gesangsstunde", "Rozid")
 BUTTONS = {
@@ -39,6 +39,16 @@ def check_games(path):
         for (caption, name), value in wanted.items():
             expect("%s: %s in %s" % (step, name, caption), got[name], (float(value), str(value)))
 
+    def press(window, name):
+        """Presses the button the way a screen reader presses it."""
+        node = find(window, name, pyatspi.ROLE_PUSH_BUTTON)
+        expect(name + " pressed", node is not None and act(node, "press"), True)
+
+    def expect_descriptions(step, window, wanted):
+        """{name: description} of the window's nodes."""
+        expect(step, settled(lambda: {name: find(window, name).description for name in wanted},
+                             wanted), wanted)
+
     with reading:
         found = wait_for(pyatspi, program.name, list(CAPTIONS) + ["Bananenschale"])
         for caption in CAPTIONS:
@@ -51,14 +61,15 @@ def check_games(path):
                                   (CAPTIONS[2], "Treffer"): 0, (CAPTIONS[2], "Vergurkt"): 0})
 
         # The banana peel goes into the brown bin, pressed the way a screen reader presses.
-        brown = find(found["Rozid"], "Tonne braun", pyatspi.ROLE_PUSH_BUTTON)
-        if brown is not None:
-            action = brown.queryAction()
-            names = [action.getName(i).lower() for i in range(action.nActions)]
-            expect("Tonne braun actions", "press" in names, True)
-            if "press" in names:
-                action.doAction(names.index("press"))
+        press(found["Rozid"], "Tonne braun")
         expect_counters("a right bin", {(CAPTIONS[2], "Treffer"): 1, (CAPTIONS[2], "Vergurkt"): 0})
+
+        # A blob stopped through the bus stands, and says so; the others run on.
+        blobs = found[CAPTIONS[0]]
+        press(blobs, "Gebilde 1")
+        expect_descriptions("Gebilde 1 stopped", blobs, {"Gebilde 1": "steht", "Gebilde 2": ""})
+        press(blobs, "Gebilde 1")
+        expect_descriptions("Gebilde 1 running again", blobs, {"Gebilde 1": ""})
 
         program.step()
         wait_for(pyatspi, program.name, ["Glühbirne"])

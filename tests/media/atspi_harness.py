@@ -65,6 +65,28 @@ def wait_for(pyatspi, program, names, timeout=20):
         time.sleep(0.2)
 
 
+def act(node, action_name):
+    """Does the node's action of that name ("press", "toggle") as a screen reader does it;
+    False when the node has no such action."""
+    action = node.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if action_name not in names:
+        return False
+    action.doAction(names.index(action_name))
+    return True
+
+
+def settled(read, wanted, timeout=5):
+    """read() once it returns wanted, or what it returns when timeout seconds have passed: a
+    change may take a moment to arrive over the bus."""
+    deadline = time.monotonic() + timeout
+    while True:
+        got = read()
+        if got == wanted or time.monotonic() > deadline:
+            return got
+        time.sleep(0.2)
+
+
 def program_tree(pyatspi, program):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == program:

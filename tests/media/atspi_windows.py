@@ -8,7 +8,7 @@ players. Exits 77 (skipped) when the accessibility packages are missing."""
 
 import time
 
-from atspi_harness import Reading, find, find_all, program_tree, run, wait_for
+from atspi_harness import Reading, act, find, find_all, program_tree, run, wait_for
 
 SIXES = "Erforderliche Anzahl an Sechsen (4-8):"
 TIME = "Verfügbare Zeit (90-180 Sekunden):"
@@ -88,11 +88,7 @@ def check_windows(path):
             if box is None:
                 failures.append("no check box " + name)
                 continue
-            action = box.queryAction()
-            names = [action.getName(i).lower() for i in range(action.nActions)]
-            expect(name + " actions", "toggle" in names, True)
-            if "toggle" in names:
-                action.doAction(names.index("toggle"))
+            expect(name + " toggled", act(box, "toggle"), True)
         deadline = time.monotonic() + 5
         while can_start() and time.monotonic() < deadline:
             time.sleep(0.2)
