@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Gesang.h"
 
+#include "media/Accessibility.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -89,8 +91,13 @@ void TForm11::e1Click(int head) {
 }
 
 void TForm11::showState() {
-    for (int head = 1; head <= GesangRules::kHeads; ++head)
-        e[std::size_t(head - 1)]->setPixmap(frames_[rules_.struck(head) ? 1 : 0]);
+    for (int head = 1; head <= GesangRules::kHeads; ++head) {
+        PictureBox* picture = e[std::size_t(head - 1)];
+        picture->setPixmap(frames_[rules_.struck(head) ? 1 : 0]);
+        // The head Olga strikes, for those who cannot see the hammer come down.
+        setAccessibleDescriptionIfNew(
+            picture, rules_.olgaStrikes() == head ? QStringLiteral("singt") : QString());
+    }
     lrunde->setValue(rules_.roundShown());
     if (!rules_.ended()) return;
     lrunde->repaint();

@@ -51,9 +51,11 @@ void GesangRules::Tonfolge() {
     for (int index = 1; index <= Last(); ++index) {
         const int head = tone(index);
         strike(head, true);
+        olgaStrikes_ = head;
         sounds_.play(toneName(head));
         pause(kToneTime);
         strike(head, false);
+        olgaStrikes_ = 0;
         pause(kToneGap);
     }
     roundShown_ = Last();

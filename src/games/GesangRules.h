@@ -49,6 +49,9 @@ class GesangRules {
     bool inputEnabled() const { return inputEnabled_; }
     // Frame 1 of head 1..5: the hammer strikes.
     bool struck(int head) const { return struck_.at(std::size_t(head - 1)); }
+    // The head Olga strikes while she plays the sequence back; 0 between her tones and while
+    // the player plays.
+    int olgaStrikes() const { return olgaStrikes_; }
     int roundShown() const { return roundShown_; }  // what lrunde shows
     bool ended() const { return ended_; }
     int outcome() const { return outcome_; }
@@ -67,6 +70,7 @@ class GesangRules {
 
     std::array<int, kMaxTones> sequence_;
     std::array<bool, kHeads> struck_{};
+    int olgaStrikes_ = 0;
     int position_ = 0;
     int roundShown_ = 0;
     bool inputEnabled_ = false;

@@ -255,8 +255,18 @@ void GesangTest::window() {
     QCOMPARE(rules->text().count('\n'), 3);
     QVERIFY(rules->text().endsWith("von seiner enthüllenden Seite..."));
 
+    // What the heads say in each wait: the one Olga strikes sings, and only while it is struck.
+    QStringList heard;
+    rig.clock.duringPause = [window, &heard] {
+        QStringList descriptions;
+        for (PictureBox* head : window->e)
+            descriptions << QAccessible::queryAccessibleInterface(head)->text(
+                QAccessible::Description);
+        heard << descriptions.join(',');
+    };
     window->show();
     QTRY_VERIFY(window->rules().inputEnabled());
+    QCOMPARE(heard, (QStringList{",,,,", ",,singt,,", ",,,,"}));  // greeting, tone, gap
     QCOMPARE(rig.transcript.only("sound"),
              (QStringList{"sound OLGA05.DLL Hallo", "sound OLGA05.DLL waah3"}));
     QCOMPARE(window->lrunde->text(), QStringLiteral("1"));
@@ -273,8 +283,11 @@ void GesangTest::window() {
     QTest::mouseRelease(window->e[1], Qt::LeftButton, {}, QPoint(150, 80));
     QVERIFY(window->rules().struck(2));
 
+    heard.clear();
     QTest::mouseClick(window->e[2], Qt::LeftButton, {}, QPoint(50, 80));
     QCOMPARE(window->lrunde->text(), QStringLiteral("2"));
+    // The player's tone and hammer sing nothing; Olga then plays heads 3 and 1.
+    QCOMPARE(heard, (QStringList{",,,,", ",,,,", ",,singt,,", ",,,,", "singt,,,,", ",,,,"}));
     QVERIFY(window->isVisible());
     QTest::mouseClick(window->e[2], Qt::LeftButton, {}, QPoint(50, 80));
     QTest::mouseClick(window->e[0], Qt::LeftButton, {}, QPoint(50, 80));
