@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Programminfo.h"
 
+#include "Accessibility.h"
+
 #include <QBitmap>
 
 namespace zw {
@@ -71,8 +73,10 @@ void TForm9::Timer1Timer() {
     if (slide_ >= 1 && slide_ <= 6) {
         const Slide* next = t[slide_ - 1];
         titel->setPixmap(next->picture);
-        titel->setAccessibleName(next->text);
-        // The last slide is empty: nothing left to show or to read out.
+        // The last slide is empty: nothing left to show, and a name that says so rather than
+        // the layout name an empty one falls back to.
+        setAccessibleNameIfNew(
+            titel, next->text.isEmpty() ? QStringLiteral("Vorspann zu Ende") : next->text);
         titel->setVisible(!next->picture.isNull() || !next->text.isEmpty());
     }
     if (slide_ >= 6) Timer1->stop();

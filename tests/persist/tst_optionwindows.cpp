@@ -131,6 +131,9 @@ void OptionWindowsTest::programInfoShowsItsSlidesInTurn() {
     QVERIFY(!info->Timer1->isActive());
     for (const QString& text : TForm9::kSlideTexts)
         QVERIFY(!findAccessible(info, text) || findAccessible(info, text)->object() != info->titel);
+    // Not its layout name "titel": a name that says the slides are over.
+    QCOMPARE(QAccessible::queryAccessibleInterface(info->titel)->text(QAccessible::Name),
+             QStringLiteral("Vorspann zu Ende"));
 
     // "Schließen" stops the music and closes; the next opening starts again.
     whenModal<TForm9>([info](TForm9*) { info->SpeedButton1->click(); });
