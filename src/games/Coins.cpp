@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Coins.h"
 
+#include "media/Accessibility.h"
+
 namespace zw {
 
 namespace {
@@ -97,11 +99,12 @@ void TForm6::showState() {
     for (int k = 1; k <= CoinsRules::kSlots; ++k) {
         const int v = rules_.slotValue(k);
         z[std::size_t(k - 1)]->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
-        // The turned coins leave the table; what they showed stays readable here.
-        z[std::size_t(k - 1)]->setAccessibleName(
-            QStringLiteral("Aufgedeckt %1: %2")
-                .arg(k)
-                .arg(v ? QString::number(v) : QStringLiteral("leer")));
+        // The turned coins leave the table; what they showed stays readable here. Only a slot
+        // that changed is announced again.
+        setAccessibleNameIfNew(z[std::size_t(k - 1)],
+                               QStringLiteral("Aufgedeckt %1: %2")
+                                   .arg(k)
+                                   .arg(v ? QString::number(v) : QStringLiteral("leer")));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieseWuerfel.h"
 
+#include "media/Accessibility.h"
+
 #include <QGraphicsDropShadowEffect>
 
 namespace zw {
@@ -131,12 +133,13 @@ void TForm5::showState() {
             PictureBox* cell = p[std::size_t(r - 1)][std::size_t(col - 1)];
             const bool six = rules_.cell(r, col);
             cell->setPixmap(six ? faces_[6] : QPixmap());
-            // What the grid holds, for those who cannot see it.
-            cell->setAccessibleName(
-                QStringLiteral("Gitter %1-%2: %3")
-                    .arg(r)
-                    .arg(col)
-                    .arg(six ? QStringLiteral("Sechs") : QStringLiteral("leer")));
+            // What the grid holds, for those who cannot see it; every repaint comes here, and
+            // only a cell that changed is announced again.
+            setAccessibleNameIfNew(
+                cell, QStringLiteral("Gitter %1-%2: %3")
+                          .arg(r)
+                          .arg(col)
+                          .arg(six ? QStringLiteral("Sechs") : QStringLiteral("leer")));
         }
     showDice();
     lr->setValue(rules_.shownRound());

@@ -3,7 +3,6 @@
 
 #include "Accessibility.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,8 +24,6 @@ void PictureBox::makeClickable(const QString& accessibleName) {
     clickable_ = true;
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(accessibleName);
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

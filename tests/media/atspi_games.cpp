@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Ridozazovi's Rache, the singing lesson and Rozid on fakes, all open at once, for the test that
-// reads them over the desktop's accessibility bus. Rozid shows a banana peel and stands still
-// until told; the lesson waits for its first repeated tone. Each line on standard input moves
-// all three on: Rozid's next piece (a light bulb), the right head clicked, and one second off
-// the clock. The program prints "ready" after every step.
+// Ridozazovi's Rache, the singing lesson, Rozid, Coins and Dezov Oziroz on fakes, all open at
+// once, for the test that reads them over the desktop's accessibility bus. Every coin is worth 3.
+// Rozid shows a banana peel and stands still until told; the lesson waits for its first repeated
+// tone. Each line on standard input moves all three on: Rozid's next piece (a light bulb), the
+// right head clicked, and one second off the clock. The program prints "ready" after every step.
 
 #include "AtspiSteps.h"
+#include "games/Coins.h"
+#include "games/FieseWuerfel.h"
 #include "games/Gesang.h"
 #include "games/Muelli.h"
 #include "games/Ridozazovi.h"
@@ -29,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Each window on its clock and chance of its own: the lesson's waits must not run down
     // Ridozazovi's clock.
-    WindowParts blobParts, lessonParts, rubbishParts;
+    WindowParts blobParts, lessonParts, rubbishParts, coinParts, diceParts;
 
     rubbishParts.random.push({1, 0});  // organic waste number 1, the banana peel
     TForm10 rozid(rubbishParts.services, nullptr);
@@ -37,7 +39,11 @@ int main(int argc, char* argv[]) {
 
     TForm11 lesson(lessonParts.services, nullptr);
     TForm3 blobs(blobParts.services, nullptr);
-    for (QDialog* window : std::initializer_list<QDialog*>{&rozid, &lesson, &blobs}) window->show();
+    for (int coin = 1; coin <= CoinsRules::kCoins; ++coin) coinParts.random.push({2});
+    TForm6 coins(coinParts.services, nullptr);
+    TForm5 dice(diceParts.services, nullptr);
+    for (QDialog* window : std::initializer_list<QDialog*>{&rozid, &lesson, &blobs, &coins, &dice})
+        window->show();
     // Without a window manager no window need become active; the start-up runs either way.
     blobs.rules().FormActivate();
     settle();

@@ -1,21 +1,26 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads Ridozazovi's Rache, the singing lesson and Rozid as a screen reader does, over the
-AT-SPI bus: each window by its caption, the blobs, heads and bins as buttons by their German
-names, the piece of rubbish as a graphic named by what it shows, and every counter with its
-value, before and after the games have moved on. A bin and a blob are pressed through the bus,
-as a screen reader's user would press them; the blob then says that it stands. Exits 77 (skipped) when the accessibility packages are
-missing."""
+"""Reads Ridozazovi's Rache, the singing lesson, Rozid, Coins and Dezov Oziroz as a screen
+reader does, over the AT-SPI bus: each window by its caption, the blobs, heads, bins, coins
+and dice as buttons by their German names, the piece of rubbish as a graphic named by what it
+shows, and every counter with its value, before and after the games have moved on. A bin, a
+blob, a coin and the throw are pressed through the bus, as a screen reader's user would press
+them; the blob then says that it stands, the coin's turn announces only the names that
+changed, and a throw, which leaves the grid as it was, announces none of the grid's. Exits 77
+(skipped) when the accessibility packages are missing."""
 
 import time
 
-from atspi_harness import Reading, act, count, find, program_tree, run, settled, wait_for
+from atspi_harness import (Reading, act, count, find, names_announced, program_tree, run,
+                           settled, wait_for)
 
-CAPTIONS = ("Ridozazovi's Rache", "Olga's Gesangsstunde", "Rozid")
+CAPTIONS = ("Ridozazovi's Rache", "Olga's Gesangsstunde", "Rozid", "Coins", "Dezov Oziroz")
 BUTTONS = {
     "Ridozazovi's Rache": ["Gebilde %d" % k for k in range(1, 13)],
     "Olga's Gesangsstunde": ["Kopf %d" % k for k in range(1, 6)],
     "Rozid": ["Tonne blau", "Tonne braun", "Tonne gelb", "Tonne grün"],
+    "Coins": ["Münze %d" % k for k in range(1, 13)],
+    "Dezov Oziroz": ["Würfeln"] + ["Würfel %d" % k for k in range(1, 5)],
 }
 
 
@@ -70,6 +75,17 @@ def check_games(path):
         expect_descriptions("Gebilde 1 stopped", blobs, {"Gebilde 1": "steht", "Gebilde 2": ""})
         press(blobs, "Gebilde 1")
         expect_descriptions("Gebilde 1 running again", blobs, {"Gebilde 1": ""})
+
+        # A turned coin is announced once under its new name, and so is the slot it fills;
+        # the slots that stay empty are not read out again.
+        heard = names_announced(pyatspi, lambda: press(found["Coins"], "Münze 1"))
+        expect("names announced when a coin turns",
+               sorted(n for n in heard if n.startswith(("Münze", "Aufgedeckt"))),
+               ["Aufgedeckt 1: 3", "Münze 1: 3"])
+        # A throw leaves the grid as it was: none of its cells is read out again.
+        heard = names_announced(pyatspi, lambda: press(found["Dezov Oziroz"], "Würfeln"))
+        expect("grid cells announced after a throw",
+               [n for n in heard if n.startswith("Gitter")], [])
 
         program.step()
         wait_for(pyatspi, program.name, ["Glühbirne"])

@@ -76,6 +76,30 @@ def act(node, action_name):
     return True
 
 
+def names_announced(pyatspi, deed, quiet=1.5):
+    """The names that name-change events carry over the bus, in order, while deed() runs and
+    for quiet seconds after it: what a screen reader is told to read out again."""
+    from gi.repository import GLib
+
+    kind = "object:property-change:accessible-name"
+    heard = []
+
+    def listen(event):
+        heard.append(event.any_data if isinstance(event.any_data, str) else event.source.name)
+
+    pyatspi.Registry.registerEventListener(listen, kind)
+    try:
+        deed()
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + quiet
+        while time.monotonic() < deadline:
+            if not context.iteration(False):
+                time.sleep(0.02)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listen, kind)
+    return heard
+
+
 def settled(read, wanted, timeout=5):
     """read() once it returns wanted, or what it returns when timeout seconds have passed: a
     change may take a moment to arrive over the bus."""
