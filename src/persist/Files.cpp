@@ -6,8 +6,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -76,22 +79,30 @@ QFileInfo linkedFile(const QString& path) {
 }
 
 // Two games of one player may write the same file at once (two windows reaching the
-// highscore): they take turns, through a lock file beside it (".Highscore.zwh.zw-sperre"). The
-// game in its turn holds a lock on that file that the system lets go when the game ends, however
-// it ends; a lock file left so is taken over at once, and one that a kill left empty after a
-// second. Where no lock can be made (a folder that may not be written), the write goes ahead and
-// reports what fails.
+// highscore): they take turns, through a lock on the folder the file lies in. The system lets a
+// game's lock go when the game ends, however it ends, and taking it costs no write to the disk
+// (the start takes it twice). Where the folder cannot be locked, the write goes ahead alone.
 class WriterTurn {
   public:
     explicit WriterTurn(const QFileInfo& target)
-        : lock_(target.dir().filePath(u'.' + target.fileName() + QStringLiteral(".zw-sperre"))) {
-        constexpr int kStaleMs = 1000, kWaitMs = 5000;
-        lock_.setStaleLockTime(kStaleMs);
-        lock_.tryLock(kWaitMs);
+        : folder_(::open(QFile::encodeName(target.absolutePath()).constData(),
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        // A turn lasts milliseconds; should another game hang in its own, this one goes on.
+        constexpr int kWaitMs = 5000, kStepMs = 5;
+        for (int waited = 0; folder_ >= 0 && waited < kWaitMs; waited += kStepMs) {
+            if (::flock(folder_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            ::usleep(kStepMs * 1000);
+        }
     }
+    ~WriterTurn() {
+        if (folder_ >= 0) ::close(folder_);  // lets the lock go
+    }
+    WriterTurn(const WriterTurn&) = delete;
+    WriterTurn& operator=(const WriterTurn&) = delete;
 
   private:
-    QLockFile lock_;
+    const int folder_;
 };
 
 void removeStaleTemporaryFilesInTurn(const QFileInfo& target) {

@@ -20,7 +20,7 @@ bool readFileHead(const QString& path, qint64 size, const QString& what, QByteAr
 // Replaces the file at path whole with bytes, through a hidden file beside it (".name.zw-neu")
 // that takes the old one's place only once it is written and on disk. A crash, a kill or a
 // full disk at any moment leaves either the old content or the new one; two games writing it
-// at once take turns (".name.zw-sperre" beside it while one writes). The file keeps its
+// at once take turns (a lock on its folder while one writes). The file keeps its
 // permissions; a link to it is written through. false, with a German text that names the file
 // and the reason in *failure, when the file could not be written; the old content is then as
 // it was.
