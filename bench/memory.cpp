@@ -11,7 +11,6 @@
 #include "core/Clock.h"
 #include "core/NeuesSpiel.h"
 #include "core/Random.h"
-#include "core/WindowTables.h"
 #include "core/zwmain.h"
 #include "media/SdlSoundPlayer.h"
 #include "media/WindowKit.h"
@@ -163,13 +162,9 @@ int main(int argc, char* argv[]) {
 
     std::printf("windows opened:\n");
     for (const std::string& w : player.seen()) std::printf("  %s\n", w.c_str());
-    std::string missing;
-    for (int field = 1; field <= 8; ++field)
-        if (!zw::fieldWindow(field)) missing += ' ' + std::to_string(field);
     std::printf(
         "peak memory of a whole game of %d rounds, every field's window opened: %.1f MB "
-        "(goal under 80 MB)%s\n",
-        rounds, peakMegabytes(),
-        missing.empty() ? "" : ("; fields without a window yet:" + missing).c_str());
+        "(goal under 80 MB)\n",
+        rounds, peakMegabytes());
     return state.GameRunning ? 1 : 0;
 }

@@ -34,7 +34,8 @@ WindowFactory fieldWindow(int field) {
         makeRudizez,       // 7 Rudizezs Corner
         makeEreignisse,    // 8 event card
     };
-    return field >= 1 && field <= 8 ? kFields[field - 1] : nullptr;
+    Q_ASSERT(field >= 1 && field <= 8);
+    return kFields[field - 1];
 }
 
 namespace {

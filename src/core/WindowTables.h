@@ -11,14 +11,14 @@
 namespace zw {
 
 // Every window that the board opens for a field or a step of the round is made here, so a new
-// mini-game plugs in with one entry. A missing entry means: that window does not exist yet.
+// mini-game takes a field's place by changing that field's entry.
 using WindowFactory = std::unique_ptr<QDialog> (*)(Services&, QWidget* parent);
 
-// The window of field 1..8 of the bottle; nullptr when there is none.
+// The window of field 1..8 of the bottle; every field has one.
 WindowFactory fieldWindow(int field);
 // The round's other windows (not the new-game dialog, which the board makes itself).
 WindowFactory boardWindow(BoardWindow window);
-// The drop-out window for a slot; nullptr when there is none.
+// The drop-out window for a slot.
 std::unique_ptr<QDialog> makeDropOutWindow(Services& services, int slot, QWidget* parent);
 
 }  // namespace zw

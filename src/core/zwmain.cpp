@@ -242,8 +242,7 @@ void TForm1::buildMenu() {
         QStringLiteral("&Rudizezs Corner")};
     for (int i = 0; i < 7; ++i) {
         practice[i] = item(ueben, practiceNames[i], practiceCaptions[i]);
-        const int field = i + 1;                                 // the item's Tag
-        practice[i]->setEnabled(fieldWindow(field) != nullptr);  // only games that exist
+        const int field = i + 1;  // the item's Tag
         onMenu(practice[i], [this, field] { rules_.Practice(field); });
     }
 
@@ -405,11 +404,7 @@ void TForm1::runWindow(BoardWindow window) {
 }
 
 void TForm1::runField(int field) {
-    if (WindowFactory make = fieldWindow(field)) {
-        runModal(make(services_, this));
-    } else {
-        services_.state.GameResult = 0;  // no window for this field yet: nothing to apply
-    }
+    runModal(fieldWindow(field)(services_, this));
 }
 
 void TForm1::runDropOut(int slot) {
