@@ -39,6 +39,17 @@ struct Requirements {
     friend bool operator==(const Requirements&, const Requirements&) = default;
 };
 
+// The requirements one by one, in the order above. Profile files, saved games and the
+// requirements window all walk this list, so a new requirement goes into the struct and here.
+constexpr std::array kRequirementFields = {
+    &Requirements::Sixes,      &Requirements::SequenceLength, &Requirements::TimeLimit,
+    &Requirements::MuelliHits, &Requirements::MuelliMisses,   &Requirements::BatHits,
+    &Requirements::BatMisses,
+};
+constexpr int kRequirementCount = int(kRequirementFields.size());
+static_assert(sizeof(Requirements) == kRequirementCount * sizeof(std::int32_t),
+              "every member of Requirements is in kRequirementFields");
+
 // A profile file may hold any number. A requirement below 1 could never be met by a count
 // that starts at 0 and goes up, so the game would not end: one is the least a game asks for.
 inline std::int32_t atLeastOne(std::int32_t requirement) {

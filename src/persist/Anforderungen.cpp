@@ -5,26 +5,28 @@
 
 #include <QLabel>
 
+#include <iterator>
+
 namespace zw {
 
 namespace {
 
 struct Field {
-    std::int32_t Requirements::*value;
     int minimum, maximum;
     const char* label;
 };
 
-// In the order of Requirements, which is also the order of sp1..sp7.
-const Field kFields[7] = {
-    {&Requirements::Sixes, 4, 8, "Erforderliche Anzahl an Sechsen (4-8):"},
-    {&Requirements::SequenceLength, 10, 25, "Tonsequenzlänge (10-25)"},
-    {&Requirements::TimeLimit, 90, 180, "Verfügbare Zeit (90-180 Sekunden):"},
-    {&Requirements::MuelliHits, 15, 30, "Erforderliche Anzahl an Treffern (15-30):"},
-    {&Requirements::MuelliMisses, 10, 20, "Maximale Anzahl an Fehlern (10-20):"},
-    {&Requirements::BatHits, 15, 30, "Erforderliche Anzahl an Treffern (15-30):"},
-    {&Requirements::BatMisses, 10, 20, "Maximale Anzahl an Fehlern (10-20):"},
+// In the order of kRequirementFields, which is also the order of sp1..sp7.
+const Field kFields[] = {
+    {4, 8, "Erforderliche Anzahl an Sechsen (4-8):"},
+    {10, 25, "Tonsequenzlänge (10-25)"},
+    {90, 180, "Verfügbare Zeit (90-180 Sekunden):"},
+    {15, 30, "Erforderliche Anzahl an Treffern (15-30):"},
+    {10, 20, "Maximale Anzahl an Fehlern (10-20):"},
+    {15, 30, "Erforderliche Anzahl an Treffern (15-30):"},
+    {10, 20, "Maximale Anzahl an Fehlern (10-20):"},
 };
+static_assert(std::size(kFields) == kRequirementFields.size());
 
 }  // namespace
 
@@ -92,13 +94,13 @@ TForm16::TForm16(Services& services, QWidget* parent)
 
 Requirements TForm16::shown() const {
     Requirements r;
-    for (int i = 0; i < 7; ++i) r.*kFields[i].value = sp[i]->value();
+    for (int i = 0; i < kRequirementCount; ++i) r.*kRequirementFields[i] = sp[i]->value();
     return r;
 }
 
 void TForm16::showValues(const Requirements& r) {
     // A value outside a field's range shows as the nearest one the field allows.
-    for (int i = 0; i < 7; ++i) sp[i]->setValue(r.*kFields[i].value);
+    for (int i = 0; i < kRequirementCount; ++i) sp[i]->setValue(r.*kRequirementFields[i]);
 }
 
 void TForm16::BitBtn1Click() {

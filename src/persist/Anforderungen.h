@@ -20,8 +20,8 @@ class TForm16 : public OptionDialog {
     void BitBtn3Click();  // OK
     void BitBtn4Click();  // Cancel
 
-    // sp1..sp7 in the order of Requirements.
-    QSpinBox* sp[7];
+    // sp1..sp7 in the order of kRequirementFields.
+    QSpinBox* sp[kRequirementCount];
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;

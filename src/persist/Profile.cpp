@@ -7,26 +7,18 @@
 
 namespace zw {
 
-namespace {
-std::int32_t* fields(Requirements& r, int i) {
-    std::int32_t* all[] = {&r.Sixes,        &r.SequenceLength, &r.TimeLimit, &r.MuelliHits,
-                           &r.MuelliMisses, &r.BatHits,        &r.BatMisses};
-    return all[i];
-}
-}  // namespace
-
 QByteArray encodeRequirements(const Requirements& r) {
-    Requirements copy = r;
     QByteArray bytes(kProfileSize, '\0');
-    for (int i = 0; i < 7; ++i)
-        qToLittleEndian<qint32>(*fields(copy, i), reinterpret_cast<uchar*>(bytes.data()) + 4 * i);
+    for (int i = 0; i < kRequirementCount; ++i)
+        qToLittleEndian<qint32>(r.*kRequirementFields[i],
+                                reinterpret_cast<uchar*>(bytes.data()) + 4 * i);
     return bytes;
 }
 
 bool decodeRequirements(const QByteArray& bytes, Requirements& r) {
     if (bytes.size() < kProfileSize) return false;
-    for (int i = 0; i < 7; ++i)
-        *fields(r, i) = qFromLittleEndian<qint32>(bytes.constData() + 4 * i);
+    for (int i = 0; i < kRequirementCount; ++i)
+        r.*kRequirementFields[i] = qFromLittleEndian<qint32>(bytes.constData() + 4 * i);
     return true;
 }
 

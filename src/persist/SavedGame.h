@@ -19,7 +19,7 @@ namespace zw {
 //  1060  4 x 1    InGame
 //  1064  4 x 1    SkipTurn
 //  1068  4        CurrentPlayer
-//  1072  7 x 4    Requirements, in their own order
+//  1072  7 x 4    Requirements, in the order of kRequirementFields
 struct SavedGame {
     std::array<QString, kSlots> names;
     std::array<std::int32_t, kSlots> points{};
