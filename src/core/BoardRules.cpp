@@ -3,6 +3,8 @@
 
 #include "WindowSounds.h"
 
+#include "games/RudizezRules.h"
+
 #include "persist/Files.h"
 #include "persist/Profile.h"
 #include "persist/StartSettings.h"
@@ -94,7 +96,7 @@ void BoardRules::actStop() {
         ~SpinGuard() { g.Spinning = false; }
     } guard{g_};
 
-    const int target = random_.Random(8);
+    const int target = random_.Random(kEventField);  // frames 0..7 stop on fields 1..8
     screen_.showBottleFrame(0);
     for (int frame = 1; frame <= target; ++frame) {
         screen_.showBottleFrame(frame);
@@ -108,13 +110,13 @@ void BoardRules::actStop() {
 }
 
 void BoardRules::RunGame(int field) {
-    if (options_.ShortIntros && !g_.PracticeMode && g_.IntroPending && field != 8) {
+    if (options_.ShortIntros && !g_.PracticeMode && g_.IntroPending && field != kEventField) {
         clock_.pause(1000);
         g_.IntroField = field;
         screen_.runWindow(BoardWindow::Intro);
         g_.IntroPending = false;
     }
-    if (field == 7) {
+    if (field == kPartnerField) {
         if (g_.PracticeMode) {
             g_.CurrentPlayer = 1;
             g_.PartnerSlot = 2;
@@ -125,7 +127,7 @@ void BoardRules::RunGame(int field) {
     screen_.runField(field);
     if (g_.PracticeMode) return;
 
-    if (field == 7) {
+    if (field == kPartnerField) {
         finishPartnerGame();
         return;
     }
@@ -177,13 +179,13 @@ void BoardRules::olgaInterventions() {
 void BoardRules::finishPartnerGame() {
     screen_.runWindow(BoardWindow::Result);
     if (g_.GameResult == kGameLost) {
-        // The partner is paid first: should the lost item end the game, the 400 points belong
-        // in the final score that the highscore table gets.
-        g_.Points[g_.PartnerSlot] += 400;
+        // The partner is paid first: should the lost item end the game, the prize belongs in
+        // the final score that the highscore table gets.
+        g_.Points[g_.PartnerSlot] += RudizezRules::kWon;
         KlamottenWeg();
     }
-    if (g_.GameResult == 400) {
-        g_.Points[g_.CurrentPlayer] += 400;
+    if (g_.GameResult == RudizezRules::kWon) {
+        g_.Points[g_.CurrentPlayer] += RudizezRules::kWon;
         // The partner loses the item, so a drop-out window has to name the partner.
         const int current = g_.CurrentPlayer;
         g_.CurrentPlayer = g_.PartnerSlot;
@@ -209,7 +211,7 @@ void BoardRules::applyEventCard(int card) {
             KlamottenWeg();
             break;
         case 4:
-            if (g_.Clothes[current] < 6) {
+            if (g_.Clothes[current] < kFullyDressed) {
                 g_.Clothes[current] += 1;
                 ShowClothes();
             }
@@ -225,7 +227,7 @@ void BoardRules::applyEventCard(int card) {
             RemovePoints(kAmounts[card - 8], current);
             break;
         case 11:
-            g_.LastField = random_.Random(7) + 1;
+            g_.LastField = random_.Random(kEventField - 1) + 1;  // a mini-game, no card
             runNested(g_.LastField);
             break;
         case 12:
@@ -263,7 +265,7 @@ void BoardRules::NextPlayer() {
         }
     }
     if (g_.CurrentPlayer < 1 || g_.CurrentPlayer > kSlots) return;
-    screen_.enableBuyBack(g_.Points[g_.CurrentPlayer] >= 1000);
+    screen_.enableBuyBack(g_.Points[g_.CurrentPlayer] >= kBuyBackPoints);
     for (int n = 1; n <= kSlots; ++n)
         if (g_.Participating[n]) screen_.setNameColour(n, NameColour::Red);
     screen_.setNameColour(g_.CurrentPlayer, NameColour::Lime);
@@ -385,7 +387,7 @@ void BoardRules::Gewonnen() {
     if (!sfx) screen_.message(kLibraryError);
     for (int n = 1; n <= kSlots; ++n) {
         if (!g_.Participating[n]) continue;
-        while (g_.Clothes[n] < 6) {
+        while (g_.Clothes[n] < kFullyDressed) {
             g_.Clothes[n] += 1;
             g_.Points[n] -= kItemPrice;
             ShowClothes();
@@ -438,7 +440,7 @@ void BoardRules::Neu1Click() {
     for (int n = 1; n <= kSlots; ++n) {
         screen_.setNameCaption(n, g_.PlayerNames[n]);
         screen_.setNameColour(n, g_.Participating[n] ? NameColour::Red : NameColour::Blue);
-        g_.Clothes[n] = g_.Participating[n] ? 6 : 0;
+        g_.Clothes[n] = g_.Participating[n] ? kFullyDressed : 0;
     }
     ShowClothes();
     for (int n = 1; n <= kSlots; ++n) {
@@ -477,7 +479,7 @@ void BoardRules::kzk1Click() {
     // for an item that the settling itself gives back at 100.
     if (!MayChangeGame()) return;
     const int current = g_.CurrentPlayer;
-    if (g_.Clothes[current] >= 6) {
+    if (g_.Clothes[current] >= kFullyDressed) {
         screen_.error(QStringLiteral(
             "Sehr witzig! Sie haben doch noch alles an. Es gibt nix zum zurückkaufen."));
         return;
@@ -547,8 +549,8 @@ void BoardRules::restoreGame(const SavedGame& game) {
         screen_.setNameCaption(n, g_.PlayerNames[n]);
         screen_.setNameColour(n, g_.Participating[n] ? NameColour::Red : NameColour::Blue);
     }
-    // More than 1000 here, where a change of turn asks for 1000 or more.
-    screen_.enableBuyBack(g_.Points[g_.CurrentPlayer] > 1000);
+    // More than kBuyBackPoints here, where a change of turn asks for that many or more.
+    screen_.enableBuyBack(g_.Points[g_.CurrentPlayer] > kBuyBackPoints);
     screen_.setNameColour(g_.CurrentPlayer, NameColour::Lime);
 }
 

@@ -21,6 +21,7 @@ class BoardRules {
     static constexpr int kWinnerBonus = 5000;
     static constexpr int kItemPrice = 100;  // final settling, per missing item
     static constexpr int kBuyBackPrice = 500;
+    static constexpr int kBuyBackPoints = 1000;  // the least that offers buying back
 
     // Start of the program, after the screen check: the directory, the highscore file, the
     // defaults, the start profile and the options of the settings file, the start values.

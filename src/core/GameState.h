@@ -63,6 +63,14 @@ struct Options {
     bool ShortIntros = true;
 };
 
+// The fields of the bottle that the round treats apart: Rudizezs Corner, played with a
+// partner, and the event card, the last field. Fields 1 to 7 are the mini-games.
+constexpr int kPartnerField = 7;
+constexpr int kEventField = 8;
+
+// A player's clothing items at the start of a game; buying back never goes past it.
+constexpr int kFullyDressed = 6;
+
 // Values a mini-game window leaves in GameResult besides a positive number of points won.
 constexpr int kGameLost = -1;
 constexpr int kEventCard = -2;

@@ -24,7 +24,7 @@ namespace zw {
 
 WindowFactory fieldWindow(int field) {
     // Index 0 is field 1 (the top star), clockwise to field 8, the event card.
-    static const WindowFactory kFields[8] = {
+    static const WindowFactory kFields[kEventField] = {
         makeBatKiller,     // 1 Daz-Udivar
         makeCoins,         // 2 Coins
         makeRidozazovi,    // 3 Ridozazovi's Rache
@@ -34,7 +34,7 @@ WindowFactory fieldWindow(int field) {
         makeRudizez,       // 7 Rudizezs Corner
         makeEreignisse,    // 8 event card
     };
-    Q_ASSERT(field >= 1 && field <= 8);
+    Q_ASSERT(field >= 1 && field <= kEventField);
     return kFields[field - 1];
 }
 

@@ -4,6 +4,8 @@
 // What each of the eighteen event cards says: the build paints it on the card's picture, and
 // the card window gives the same words to a screen reader.
 
+#include "EreignisseRules.h"
+
 #include <QString>
 
 namespace zw {
@@ -17,7 +19,7 @@ struct EventCard {
 };
 
 // Index 0 is event type 1.
-inline constexpr EventCard kEventCards[18] = {
+inline constexpr EventCard kEventCards[EreignisseRules::kCards] = {
     {"🔄", "Extra-Dreh!", "", true, "Sie dürfen gleich nochmal drehen."},
     {"😴", "Aussetzen!", "", false, "Sie setzen eine Runde aus."},
     {"👕", "Hoppla!", "", false, "Ein Kleidungsstück muss weg!"},
@@ -40,7 +42,7 @@ inline constexpr EventCard kEventCards[18] = {
 
 // The card's words as a screen reader reads them: the headline, if any, and the sentence.
 inline QString eventCardWords(int type) {
-    if (type < 1 || type > 18) return {};
+    if (type < 1 || type > EreignisseRules::kCards) return {};
     const EventCard& card = kEventCards[type - 1];
     const QString text = QString::fromUtf8(card.text);
     return *card.title ? QString::fromUtf8(card.title) + u' ' + text : text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Resultat.h"
 
+#include "RudizezRules.h"
+
 namespace zw {
 
 namespace {
@@ -9,8 +11,9 @@ const QColor kYellow(255, 255, 0);
 }  // namespace
 
 QString TForm23::verdict(int outcome) {
-    return outcome == kGameLost ? QStringLiteral("Zu viel getrunken wie? Also Klamotten abgeben!")
-                                : QStringLiteral("Gut gemacht! Dafür gibt's 400 Punkte.");
+    return outcome == kGameLost
+               ? QStringLiteral("Zu viel getrunken wie? Also Klamotten abgeben!")
+               : QStringLiteral("Gut gemacht! Dafür gibt's %1 Punkte.").arg(RudizezRules::kWon);
 }
 
 TForm23::TForm23(Services& services, QWidget* parent)

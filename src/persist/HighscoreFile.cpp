@@ -16,7 +16,7 @@ QByteArray encodeHighscore(const HighscoreTable& table) {
         char* record = bytes.data() + k * kHighscoreRecord;
         const QByteArray name = encodeShortString(table[std::size_t(k)].name);
         std::copy(name.begin(), name.end(), record);
-        qToLittleEndian<qint32>(table[std::size_t(k)].points, record + 256);
+        qToLittleEndian<qint32>(table[std::size_t(k)].points, record + kShortStringSize);
     }
     return bytes;
 }
@@ -26,7 +26,7 @@ int decodeHighscore(const QByteArray& bytes, HighscoreTable& table) {
     for (int k = 0; k < records; ++k) {
         const char* record = bytes.constData() + k * kHighscoreRecord;
         table[std::size_t(k)].name = decodeShortString(record);
-        table[std::size_t(k)].points = qFromLittleEndian<qint32>(record + 256);
+        table[std::size_t(k)].points = qFromLittleEndian<qint32>(record + kShortStringSize);
     }
     return records;
 }

@@ -15,7 +15,6 @@ namespace {
 constexpr int kPoints = 1024, kClothes = 1040, kParticipating = 1056, kInGame = 1060,
               kSkipTurn = 1064, kCurrent = 1068, kRequirements = 1072;
 static_assert(kRequirements + kProfileSize == kSavedGameSize);
-constexpr int kFullyDressed = 6;
 constexpr std::int32_t kMaxPoints = 1'000'000'000;
 }  // namespace
 
