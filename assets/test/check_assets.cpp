@@ -4,6 +4,7 @@
 // format and lengths, and the spots on the pictures where the game draws text
 // or widgets.
 
+#include "core/WindowSounds.h"
 #include "media/WindowKit.h"
 
 #include <QCryptographicHash>
@@ -187,6 +188,13 @@ class CheckAssets : public QObject {
         return names;
     }
 
+    // The introductions' narrations, as the game names them.
+    static QStringList narrations() {
+        QStringList names;
+        for (int field = 1; field < zw::kEventField; ++field) names << zw::narrationOf(field);
+        return names;
+    }
+
     static QMap<QString, QStringList> expectedLibraries() {
         QStringList pics = {
             "board.zpx",     "bottle.zpx",     "bottle_rest.zpx", "slotframe.zpx",  "planks.png",
@@ -220,7 +228,7 @@ class CheckAssets : public QObject {
             {"MMRES001.DLL", {"Intro"}},
             {"MMRES002.DLL", {"Score"}},
             {"MMRES003.DLL", {"Sieg", "Ausscheiden"}},
-            {"Narrations.DLL", {"Bat", "Coins", "DB", "Wuerfel", "Gesang", "Muelli", "Rudizez"}},
+            {"Narrations.DLL", narrations()},
             {"OLGA07.DLL", numbered("Hallo", 10)},
             {"OLGA05.DLL", QStringList{"Hallo"} << numbered("waah", 5)},
             {"Abfall.dll", rubbish()},
