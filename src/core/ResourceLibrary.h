@@ -55,7 +55,6 @@ class ResourceLibrary {
     static std::unique_ptr<ResourceLibrary> fromMapping(std::unique_ptr<Mapping> mapping);
     bool parse();
     bool walk(quint32 node, const QString& prefix, int depth);
-    bool checkPacked(const Entry& entry) const;
 
     std::unique_ptr<Mapping> mapping_;  // before bytes_, which may only be a view into it
     QByteArray bytes_;

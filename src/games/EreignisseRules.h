@@ -40,8 +40,6 @@ class EreignisseRules {
 
     bool drawn() const { return !drawPending_; }
     int card() const { return card_; }
-    const QString& commentLibrary() const { return commentLibrary_; }
-    const QString& commentSound() const { return commentSound_; }
     // The card's picture as its library holds it; nothing when "Events.dll" did not open, and
     // the window then keeps its blank card.
     const std::optional<QByteArray>& picture() const { return picture_; }

@@ -3,9 +3,8 @@
 
 namespace zw {
 
-GameSounds::GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report,
-                       const QString& library)
-    : shelf_(shelf), library_(shelf.open(library)) {
+GameSounds::GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report)
+    : shelf_(shelf), library_(shelf.open(QStringLiteral("SFX.DLL"))) {
     if (!library_) report(kLibraryError);
     on_ = library_ && soundEffects;
 }

@@ -14,15 +14,13 @@ class GameSounds {
   public:
     using Report = std::function<void(const QString& message)>;
     // report shows "Fehler beim Laden der DLL" when the library does not open.
-    GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report,
-               const QString& library = QStringLiteral("SFX.DLL"));
+    GameSounds(LibraryShelf& shelf, bool soundEffects, const Report& report);
     // Sounds that are the game itself, from a library already opened: they play whatever the
     // option says.
     GameSounds(LibraryShelf& shelf, std::unique_ptr<Library> tones)
         : shelf_(shelf), library_(std::move(tones)), on_(library_ != nullptr) {}
 
     bool on() const { return on_; }
-    bool loaded() const { return library_ != nullptr; }
     void play(const QString& name, bool loop = false);
     void stop() { shelf_.stopSound(); }
     // Closing the window releases the library.

@@ -19,7 +19,6 @@ namespace zw {
 class RidozazoviRules {
   public:
     static constexpr int kAnimations = 12;
-    static constexpr int kFrames = 15;
     static constexpr int kFrameMs = 150;
     static constexpr int kTickMs = 100;
     static constexpr int kSecondMs = 1000;

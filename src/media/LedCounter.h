@@ -25,7 +25,6 @@ class LedCounter : public QWidget {
 
     int value() const { return value_; }
     void setValue(int value);
-    QColor litColour() const { return look_.lit; }
     void setLitColour(const QColor& colour);
     // The digits as they read on the display, for assistive technology and tests.
     QString text() const;

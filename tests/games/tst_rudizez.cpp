@@ -184,7 +184,7 @@ void RudizezTest::everyGameTakesExactly24Moves() {
             rig.rules->h11Click(order[i]);
         }
         QVERIFY(rig.rules->ended());
-        QCOMPARE(rig.rules->moves(), 24);
+        QCOMPARE(rig.rules->moves(), RudizezRules::kMatches);
         const int first = rig.rules->glassesOf(1), second = rig.rules->glassesOf(2);
         QCOMPARE(first + second, 9);
         QCOMPARE(rig.rules->outcome(), first < second ? 400 : kGameLost);
@@ -195,7 +195,7 @@ void RudizezTest::everyGameTakesExactly24Moves() {
     QCOMPARE(rig.rules->glassesOf(1), 5);
     QCOMPARE(rig.rules->outcome(), kGameLost);
     rig.rules->h11Click(111);  // after the end nothing moves
-    QCOMPARE(rig.rules->moves(), 24);
+    QCOMPARE(rig.rules->moves(), RudizezRules::kMatches);
 }
 
 void RudizezTest::judgingAnUnfinishedTableStillSetsBothOutcomes() {
