@@ -33,7 +33,8 @@ void BoardRules::FormCreate(const QString& programDir) {
     g_.SettingsPath = g_.ProgramDir + QStringLiteral("Settings.ini");
     highscore_.PrepareHighscoreFile();
     // The preferences write the settings file: a write killed half-way leaves its temporary
-    // file beside it, which nothing else would ever remove.
+    // file beside it until the next write clears it, which may be long in coming, so the start
+    // clears it too.
     removeStaleTemporaryFiles(g_.SettingsPath);
     g_.Requirements = Requirements{};
 

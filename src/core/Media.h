@@ -43,9 +43,10 @@ inline const QString kIndispensableLibraryError = QStringLiteral(
     "Fehler beim Laden der DLL. Spielabbruch erforderlich.\nBitte überprüfen Sie die "
     "Verzeichnispfade und wiederholen Sie ggf. die Programminstallation.");
 
-// Opens libraries by their bare file name from the program's directory. On a screen with a
-// pixel ratio above 1 a library's picture comes as its twin painted at twice the size, "name@2x",
-// where the library holds one.
+// Opens libraries by their bare file name from one directory, the program's data folder (the
+// program's own directory, or the share folder when installed). On a screen with a pixel ratio
+// above 1 a library's picture comes as its twin painted at twice the size, "name@2x", where the
+// library holds one.
 class FileShelf : public LibraryShelf {
   public:
     FileShelf(QString directory, SoundPlayer& player, qreal pixelRatio = 1);
