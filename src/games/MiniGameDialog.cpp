@@ -56,11 +56,7 @@ void MiniGameDialog::closeWith(int outcome) {
 }
 
 void MiniGameDialog::fitWidth(QLabel* label, int limit) {
-    QFont font = label->font();
-    for (int spacing = 99; label->sizeHint().width() > limit && spacing >= 85; --spacing) {
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-        label->setFont(font);
-    }
+    squeezeToWidth(label, limit, 85);
     label->resize(qMin(qMax(label->width(), label->sizeHint().width()), limit), label->height());
 }
 

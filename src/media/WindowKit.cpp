@@ -217,6 +217,15 @@ void showName(QLabel* label, const QString& name) {
     showName(label, name, label->width());
 }
 
+void squeezeToWidth(QLabel* label, int width, int floorPercent) {
+    QFont font = label->font();
+    for (int spacing = 99; label->sizeHint().width() > width && spacing >= floorPercent;
+         --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        label->setFont(font);
+    }
+}
+
 QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,
                             const QRect& rect, const FontSpec& font, const QColor& colour) {
     auto* button = new QPushButton(captionText(text), parent);

@@ -69,6 +69,10 @@ void placeLabel(QLabel* label, const QRect& rect, const FontSpec& font, const QC
 void showName(QLabel* label, const QString& name, int width);
 // The same within the label's own width.
 void showName(QLabel* label, const QString& name);
+// The layouts' line breaks fit the original font, and the bundled substitute runs a little
+// wider: sets the label's letters closer, one percent at a time down to floorPercent, until
+// its text fits in width. A text that still does not fit keeps the closest spacing.
+void squeezeToWidth(QLabel* label, int width, int floorPercent);
 // Captions use "\r\n" as their line break; labels want "\n".
 QString captionText(QString text);
 

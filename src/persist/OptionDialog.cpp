@@ -43,13 +43,8 @@ void OptionDialog::heading(const QString& text, int height, int pixels) {
 
 void OptionDialog::explanation(const QString& text, const QRect& rect) {
     QLabel* label = makeLabel(this, QStringLiteral("Label2"), text, rect, kText, text_);
-    // The lines were broken for the original font; the bundled one runs a little wider and
-    // would cut a line's last letters off at the window's edge. Set it a little closer instead.
-    QFont font = label->font();
-    for (int spacing = 100; spacing > 80 && label->sizeHint().width() > rect.width(); --spacing) {
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing - 1);
-        label->setFont(font);
-    }
+    // At the window's edge, a wider line would lose its last letters: set it closer instead.
+    squeezeToWidth(label, rect.width(), 80);
 }
 
 QGroupBox* OptionDialog::group(const QString& name, const QString& title, const QRect& rect) {
