@@ -492,7 +492,7 @@ void BoardRules::kzk1Click() {
     screen_.enableBuyBack(false);
 }
 
-void BoardRules::Practice(int field) {
+void BoardRules::BatKiller1Click(int tag) {
     if (!MayChangeGame()) return;
     if (g_.GameRunning) {
         screen_.beep();
@@ -502,7 +502,7 @@ void BoardRules::Practice(int field) {
         return;
     }
     g_.PracticeMode = true;
-    RunGame(field);
+    RunGame(tag);  // the Tag is the field
 }
 
 void BoardRules::Spielstandspeichern1Click() {

@@ -65,7 +65,8 @@ class BoardRules {
     void Neu1Click();
     void Spielabbrechen1Click();
     void kzk1Click();
-    void Practice(int field);
+    // The seven practice items share this one; tag is the item's field.
+    void BatKiller1Click(int tag);
     void Spielstandspeichern1Click();
     void Spielstandwiederherstellen1Click();
     void Profilladen1Click();

@@ -243,7 +243,7 @@ void TForm1::buildMenu() {
     for (int i = 0; i < 7; ++i) {
         practice[i] = item(ueben, practiceNames[i], practiceCaptions[i]);
         const int field = i + 1;  // the item's Tag
-        onMenu(practice[i], [this, field] { rules_.Practice(field); });
+        onMenu(practice[i], [this, field] { rules_.BatKiller1Click(field); });
     }
 
     QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
@@ -256,26 +256,49 @@ void TForm1::buildMenu() {
 
     for (QAction* option : {Soundeffekte1, Olga1, KEF1}) option->setCheckable(true);
     syncOptionChecks();
-    connect(Soundeffekte1, &QAction::toggled, this,
-            [this](bool on) { services_.options.SoundEffects = on; });
-    connect(Olga1, &QAction::toggled, this,
-            [this](bool on) { services_.options.OlgaComments = on; });
-    connect(KEF1, &QAction::toggled, this, [this](bool on) { services_.options.ShortIntros = on; });
+    connect(Soundeffekte1, &QAction::toggled, this, &TForm1::Soundeffekte1Click);
+    connect(Olga1, &QAction::toggled, this, &TForm1::Olga1Click);
+    connect(KEF1, &QAction::toggled, this, &TForm1::KEF1Click);
 
     onMenu(Neu1, [this] { rules_.Neu1Click(); });
     onMenu(Spielabbrechen1, [this] { rules_.Spielabbrechen1Click(); });
     onMenu(kzk1, [this] { rules_.kzk1Click(); });
-    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+    connect(Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
     kzk1->setEnabled(false);
 
-    onMenu(Highscoreanzeigen1, [this] { runWindow(BoardWindow::Highscore); });
+    onMenu(Highscoreanzeigen1, [this] { Highscoreanzeigen1Click(); });
     onMenu(Spielstandspeichern1, [this] { rules_.Spielstandspeichern1Click(); });
     onMenu(Spielstandwiederherstellen1, [this] { rules_.Spielstandwiederherstellen1Click(); });
     onMenu(Profilladen1, [this] { rules_.Profilladen1Click(); });
     onMenu(Anforderungen1, [this] { rules_.Anforderungen1Click(); });
     onMenu(Prferenzen1, [this] { Prferenzen1Click(); });
-    onMenu(Programminfo1, [this] { runWindow(BoardWindow::ProgramInfo); });
+    onMenu(Programminfo1, [this] { Programminfo1Click(); });
     connect(Hilfe2, &QAction::triggered, this, &TForm1::Hilfe2Click);
+}
+
+void TForm1::Highscoreanzeigen1Click() {
+    runWindow(BoardWindow::Highscore);
+}
+
+void TForm1::Beenden1Click() {
+    close();
+}
+
+// The option items hold the options: the check mark is the value.
+void TForm1::Soundeffekte1Click(bool on) {
+    services_.options.SoundEffects = on;
+}
+
+void TForm1::Olga1Click(bool on) {
+    services_.options.OlgaComments = on;
+}
+
+void TForm1::KEF1Click(bool on) {
+    services_.options.ShortIntros = on;
+}
+
+void TForm1::Programminfo1Click() {
+    runWindow(BoardWindow::ProgramInfo);
 }
 
 void TForm1::Prferenzen1Click() {

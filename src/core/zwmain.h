@@ -99,8 +99,15 @@ class TForm1 : public QMainWindow, public BoardScreen {
     void onMenu(QAction* item, std::function<void()> command);
     void runModal(std::unique_ptr<QDialog> window);
 
-    void Hilfe2Click();
+    // Menu commands that the board carries out itself; the others are the rules'.
+    void Highscoreanzeigen1Click();
+    void Beenden1Click();
+    void Soundeffekte1Click(bool on);
+    void Olga1Click(bool on);
+    void KEF1Click(bool on);
     void Prferenzen1Click();
+    void Hilfe2Click();
+    void Programminfo1Click();
     // Gives the bottle its whole strip of frames, unpacked after the first frame or, if it is
     // asked for before that, now. Once only.
     void takeWholeStrip();

@@ -38,7 +38,7 @@ void GesangRules::FormActivate() {
     if (started_) return;
     started_ = true;
     sounds_.play(QStringLiteral("Hallo"));
-    pause(kGreeting);
+    Pause(kGreeting);
     roundShown_ = 1;
     Tonfolge();
 }
@@ -53,10 +53,10 @@ void GesangRules::Tonfolge() {
         strike(head, true);
         olgaStrikes_ = head;
         sounds_.play(toneName(head));
-        pause(kToneTime);
+        Pause(kToneTime);
         strike(head, false);
         olgaStrikes_ = 0;
-        pause(kToneGap);
+        Pause(kToneGap);
     }
     roundShown_ = Last();
     inputEnabled_ = true;
@@ -72,7 +72,7 @@ void GesangRules::e1Click(int head) {
     if (!inputEnabled_ || ended_ || head < 1 || head > kHeads) return;
     inputEnabled_ = false;
     sounds_.play(toneName(head));
-    pause(kToneTime);
+    Pause(kToneTime);
     strike(head, false);
     Checksequence(head);
     inputEnabled_ = true;
@@ -89,7 +89,7 @@ void GesangRules::Checksequence(int head) {
         return;
     }
     if (position_ < requiredLength()) {
-        pause(kNextRoundWait);
+        Pause(kNextRoundWait);
         Tonfolge();
         return;
     }
@@ -101,7 +101,7 @@ void GesangRules::strike(int head, bool down) {
     struck_.at(std::size_t(head - 1)) = down;
 }
 
-void GesangRules::pause(int ms) {
+void GesangRules::Pause(int ms) {
     if (repaint_) repaint_();
     clock_.pause(ms);
 }

@@ -59,7 +59,7 @@ class GesangRules {
   private:
     void Tonfolge();
     void Checksequence(int head);
-    void pause(int ms);
+    void Pause(int ms);
     void strike(int head, bool down);
 
     RandomSource& random_;

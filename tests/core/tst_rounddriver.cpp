@@ -348,20 +348,20 @@ void RoundDriverTest::greetingOnFirstActivationOnly() {
 void RoundDriverTest::practiceChangesNothing() {
     Rig rig;
     rig.onField(2, 500);
-    rig.rules.Practice(2);
+    rig.rules.BatKiller1Click(2);
     QCOMPARE(rig.transcript.lines, QStringList{"field 2"});
     QCOMPARE(rig.state.Points[1], 0);
     QVERIFY(rig.state.PracticeMode);
 
     rig.transcript.clear();
-    rig.rules.Practice(7);
+    rig.rules.BatKiller1Click(7);
     QCOMPARE(rig.transcript.lines, QStringList{"field 7"});  // no partner or result window
     QCOMPARE(rig.state.CurrentPlayer, 1);
     QCOMPARE(rig.state.PartnerSlot, 2);
 
     rig.transcript.clear();
     rig.startGame({1, 2});
-    rig.rules.Practice(1);
+    rig.rules.BatKiller1Click(1);
     QCOMPARE(rig.transcript.lines,
              (QStringList{"beep",
                           "error Der Üben-Modus kann während eines regulär laufenden "

@@ -28,7 +28,7 @@ const QList<QPair<QString, std::function<void(BoardRules&)>>>& gameCommands() {
         };
         for (int field = 1; field <= 7; ++field)
             list.append({QStringLiteral("Üben %1").arg(field),
-                         [field](BoardRules& r) { r.Practice(field); }});
+                         [field](BoardRules& r) { r.BatKiller1Click(field); }});
         return list;
     }();
     return commands;
@@ -158,7 +158,7 @@ void RoundGuardTest::commandsWorkBetweenRounds() {
     rig.rules.Spielabbrechen1Click();
     QVERIFY(!rig.state.GameRunning);
     rig.rules.Neu1Click();
-    rig.rules.Practice(2);
+    rig.rules.BatKiller1Click(2);
     QCOMPARE(rig.transcript.lines.filter(QRegularExpression("^(warning|window|field|beep)")),
              (QStringList{"warning Sie haben »Spiel abbrechen« gewählt. Dieser Schritt ist "
                           "irreversibel.\nWirklich fortfahren? -> Ja",
