@@ -17,6 +17,11 @@
 
 namespace zw {
 
+QString unreadableFile(const QString& path, const QString& reason) {
+    return QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 namespace {
 // Up to size bytes of the file read, or the German reason why they could not be, naming path.
 bool readUpTo(const QString& path, const QString& file, qint64 size, QByteArray& bytes,
@@ -24,17 +29,19 @@ bool readUpTo(const QString& path, const QString& file, qint64 size, QByteArray&
     QFile f(file);
     if (f.open(QIODevice::ReadOnly)) bytes = f.read(size);
     if (f.isOpen() && f.error() == QFileDevice::NoError) return true;
-    if (failure)
-        *failure = QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
-                       .arg(QDir::toNativeSeparators(path), f.errorString());
+    if (failure) *failure = unreadableFile(path, f.errorString());
     return false;
 }
 }  // namespace
 
+bool readFileUpTo(const QString& path, qint64 size, QByteArray& bytes, QString* failure) {
+    return readUpTo(path, path, size, bytes, failure);
+}
+
 bool readFileHead(const QString& path, qint64 size, const QString& what, QByteArray& bytes,
                   QString* failure) {
     QByteArray head;
-    if (!readUpTo(path, path, size, head, failure)) return false;
+    if (!readFileUpTo(path, size, head, failure)) return false;
     if (head.size() < size) {
         if (failure)
             *failure = QStringLiteral("Die Datei »%1« ist zu kurz für %2.")

@@ -12,6 +12,12 @@
 
 namespace zw {
 
+// The German text for a file at path that cannot be read, and why.
+QString unreadableFile(const QString& path, const QString& reason);
+// Up to size bytes of the file at path (fewer where it is shorter). false, with that text in
+// *failure, when it cannot be read.
+bool readFileUpTo(const QString& path, qint64 size, QByteArray& bytes, QString* failure);
+
 // The first size bytes of the file at path. false, with a German reason naming the file, when
 // it cannot be read or holds fewer; what is missing is then "zu kurz für " + what.
 bool readFileHead(const QString& path, qint64 size, const QString& what, QByteArray& bytes,

@@ -53,12 +53,10 @@ bool HighscoreFile::PrepareHighscoreFile() {
 }
 
 bool HighscoreFile::read(HighscoreTable& table) {
-    QFile file(path_);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.read(kHighscoreFileSize);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        prompts_.fileError(QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
-                               .arg(QDir::toNativeSeparators(path_), file.errorString()));
+    QString failure;
+    if (!readFileUpTo(path_, kHighscoreFileSize, bytes, &failure)) {
+        prompts_.fileError(failure);
         return false;
     }
     decodeHighscore(bytes, table);

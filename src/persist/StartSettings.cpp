@@ -11,11 +11,6 @@ namespace zw {
 namespace {
 const QString kMultimedia = QStringLiteral("MM_Settings");
 const QString kProfile = QStringLiteral("Profile");
-
-QString unreadable(const QString& path, const IniFile& ini) {
-    return QStringLiteral("Die Datei »%1« kann nicht gelesen werden: %2")
-        .arg(QDir::toNativeSeparators(path), ini.failure());
-}
 }  // namespace
 
 StartSettings readStartSettings(const IniFile& ini) {
@@ -30,7 +25,8 @@ StartSettings readStartSettings(const IniFile& ini) {
 
 StartSettings readStartSettings(const QString& path, QString* failure) {
     const IniFile ini = IniFile::load(path);
-    if (failure) *failure = ini.failure().isEmpty() ? QString() : unreadable(path, ini);
+    if (failure)
+        *failure = ini.failure().isEmpty() ? QString() : unreadableFile(path, ini.failure());
     return readStartSettings(ini);
 }
 
@@ -47,7 +43,7 @@ bool writeStartSettings(const QString& path, const StartSettings& s, QString* fa
     const QString shown = QDir::toNativeSeparators(path);
     // Writing back what was read would drop what could not be read.
     if (!ini.failure().isEmpty()) {
-        if (failure) *failure = unreadable(path, ini);
+        if (failure) *failure = unreadableFile(path, ini.failure());
         return false;
     }
     if (ini.truncated()) {
