@@ -3,7 +3,6 @@
 
 #include "media/Accessibility.h"
 
-#include <QEvent>
 #include <QTimer>
 
 namespace zw {
@@ -58,18 +57,6 @@ TForm11::TForm11(Services& services, QWidget* parent)
 
     rules_.setRepaint([this] { showState(); });
     showState();
-}
-
-bool TForm11::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return MiniGameDialog::event(event);
-}
-
-void TForm11::showEvent(QShowEvent* event) {
-    MiniGameDialog::showEvent(event);
-    // Where no window manager hands out activation, showing is the start; the rules start
-    // the lesson once, whichever comes first.
-    FormActivate();
 }
 
 void TForm11::FormActivate() {

@@ -25,8 +25,7 @@ class TForm11 : public MiniGameDialog {
     LedCounter* lrunde = nullptr;
 
   protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void shownOrActivated() override { FormActivate(); }
 
   private:
     void FormActivate();

@@ -2,6 +2,8 @@
 #include "MiniGameDialog.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -44,6 +46,17 @@ MiniGameDialog::MiniGameDialog(Services& services, QWidget* parent, const QStrin
 GameSounds MiniGameDialog::makeSounds(Services& services, QWidget* parent, bool fromIndispensable) {
     if (fromIndispensable) return GameSounds(services.shelf, std::move(indispensable_));
     return GameSounds(services.shelf, services.options.SoundEffects, Boxes::messageOver(parent));
+}
+
+bool MiniGameDialog::event(QEvent* event) {
+    const bool handled = GameDialog::event(event);
+    if (event->type() == QEvent::WindowActivate) shownOrActivated();
+    return handled;
+}
+
+void MiniGameDialog::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { shownOrActivated(); });
 }
 
 void MiniGameDialog::closeWith(int outcome) {

@@ -42,6 +42,13 @@ class MiniGameDialog : public GameDialog {
                    Centre centre, const GameLibraries& libraries = {});
 
   protected:
+    // Where a game starts: called once the window has been shown and each time it becomes
+    // active, after the event itself has been handled. A window manager may keep a new window
+    // inactive, so a game that starts here starts all the same; its rules start only once.
+    virtual void shownOrActivated() {}
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
     GameSounds& sounds() { return sounds_; }
     // The indispensable library, unless it holds the sounds.
     Library* indispensable() { return indispensable_.get(); }

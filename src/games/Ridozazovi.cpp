@@ -4,9 +4,7 @@
 #include "media/Accessibility.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
-#include <QTimer>
 
 namespace zw {
 
@@ -95,20 +93,8 @@ TForm3::TForm3(Services& services, QWidget* parent)
     showState();
 }
 
-bool TForm3::event(QEvent* event) {
-    // The start-up waits inside: let the window finish its own activation first.
-    const bool handled = MiniGameDialog::event(event);
-    if (event->type() == QEvent::WindowActivate) start();
-    return handled;
-}
-
-void TForm3::showEvent(QShowEvent* event) {
-    MiniGameDialog::showEvent(event);
-    // A window manager may keep a new window inactive; the blobs start all the same.
-    QTimer::singleShot(0, this, [this] { start(); });
-}
-
-void TForm3::start() {
+void TForm3::shownOrActivated() {
+    // The start-up waits inside; it comes after the window has handled its own activation.
     if (!rules_.startPending()) return;
     rules_.FormActivate();
     showState();

@@ -26,12 +26,10 @@ class TForm3 : public MiniGameDialog, private GameAnimations {
     QTimer* Timer1 = nullptr;
 
   protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    // The blobs start once, at the first of showing and activation.
+    void shownOrActivated() override;
 
   private:
-    // The blobs start once, at the first of showing and activation.
-    void start();
     void a1Click(int tag);
     void Timer1Timer();
     void showState();
