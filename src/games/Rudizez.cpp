@@ -3,8 +3,6 @@
 
 #include "media/Accessibility.h"
 
-#include <QEvent>
-
 namespace zw {
 
 namespace {
@@ -120,11 +118,6 @@ PictureBox* TForm2::matchByTag(int tag) const {
     if (!RudizezRules::validTag(tag)) return nullptr;
     const std::size_t row = std::size_t(tag / 10 % 10 - 1), column = std::size_t(tag % 10 - 1);
     return tag / 100 == 1 ? h[row][column] : v[row][column];
-}
-
-bool TForm2::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return MiniGameDialog::event(event);
 }
 
 void TForm2::FormActivate() {

@@ -38,7 +38,7 @@ class TForm2 : public MiniGameDialog {
     CountLabel* lp2 = nullptr;
 
   protected:
-    bool event(QEvent* event) override;
+    void shownOrActivated() override { FormActivate(); }
 
   private:
     void FormActivate();
