@@ -238,8 +238,9 @@ Buffer cashRegister() {
         double at = 0.012 * i + 0.004 * rng.uniform();
         mixInto(out, fmTone(2600 + 900 * rng.uniform(), 0.08, 1.41, 2.0, 40, 0.3f), at);
     }
-    mixInto(out, fmTone(2093, 0.6, 3.5, 1.6, 6, 0.5f), 0.09);
-    mixInto(out, fmTone(2637, 0.6, 3.5, 1.6, 6, 0.45f), 0.12);
+    // Bought back item by item, one every 450 ms: the bell has died away before the next.
+    mixInto(out, fmTone(2093, 0.3, 3.5, 1.6, 10, 0.5f), 0.09);
+    mixInto(out, fmTone(2637, 0.3, 3.5, 1.6, 10, 0.45f), 0.12);
     normalize(out);
     return out;
 }

@@ -358,6 +358,9 @@ class CheckAssets : public QObject {
                                << "Hallo" << 0.5 << 3.6;
         for (const QString& n : numbered("waah", 5))
             QTest::newRow(qPrintable(n)) << "OLGA05.DLL" << n << 0.3 << 0.75;
+        // Items bought back at the victory ring one after another, every 450 ms.
+        QTest::newRow("Repay") << "SFX.DLL"
+                               << "Repay" << 0.2 << 0.45;
         // Rozid's wrong-bin buzzer fits into the 625 ms freeze after a miss.
         QTest::newRow("M_Falsch") << "SFX.DLL"
                                   << "M_Falsch" << 0.2 << 0.625;
