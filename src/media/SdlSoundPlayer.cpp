@@ -9,7 +9,20 @@ namespace zw {
 
 namespace {
 constexpr int kChannel = 0;
+
+// Without a sound card, ALSA reports its failed search for one on the terminal, a dozen lines,
+// before SDL falls back to silence. The game keeps no log and plays on without a card, so the
+// report goes unprinted. Loaded here first, the library keeps the handler for SDL's own load.
+void unprinted(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;  // then SDL cannot use ALSA either
+    using SetHandler = int (*)(decltype(&unprinted));
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&unprinted);
 }
+}  // namespace
 
 // SDL_mixer brings some forty libraries with it (decoders, a synthesiser, sound servers).
 // Linked with the program they would all load before the board could show, so the first
@@ -84,6 +97,7 @@ void SdlSoundPlayer::ensureOpen() {
     if (tried_) return;
     tried_ = true;
     if (!sdl_->load()) return;  // no SDL_mixer: the game runs silently
+    quietenAlsa();
     ready_ = open();
     if (!ready_) {
         sdl_->setenv("SDL_AUDIODRIVER", "dummy", 1);

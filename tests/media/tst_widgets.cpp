@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,7 @@ class WidgetsTest : public QObject {
     void damagedPackedPicturesAreRefused();
     void animationLoopsUntilStoppedAndGoesOnWhereItStood();
     void soundPlaysSilentlyWithoutADevice();
+    void soundSaysNothingWithoutACard();
     void screenSize_data();
     void screenSize();
     void boxesShowNamesAsTyped();
@@ -290,6 +292,21 @@ void WidgetsTest::soundPlaysSilentlyWithoutADevice() {
     player.play("not a sound", false);  // refused quietly
     player.stop();
     player.stop();
+}
+
+void WidgetsTest::soundSaysNothingWithoutACard() {
+    // The test above once more, in a process of its own that asks for ALSA: on a machine
+    // without a sound card ALSA fails, SDL falls back to silence, and the terminal stays quiet.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("alsa"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("soundPlaysSilentlyWithoutADevice")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray printed = child.readAllStandardError();
+    QVERIFY2(!printed.contains("ALSA"), printed.constData());
 }
 
 void WidgetsTest::screenSize_data() {
