@@ -339,6 +339,23 @@ void GameDialog::showEvent(QShowEvent* event) {
         area = s->availableGeometry();
     }
     centreByFrame(this, area);
+    // A window manager frames a window without decorations too, and Qt can miss where that
+    // frame went: it then takes the window to be in the screen's corner, and whatever asks
+    // where it is goes there (a screen reader clicking the card, for one). Placed once more
+    // when it is first on the screen, the window manager tells Qt the place again.
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) && windowHandle()) {
+        placedAt_ = windowHandle()->position();
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool GameDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        windowHandle()->setPosition(placedAt_);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void paintBandedGradient(QPainter& painter, const QRect& area, const QColor& colour, int steps) {

@@ -112,10 +112,12 @@ class GameDialog : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Centre centre_;
     bool placed_ = false;
+    QPoint placedAt_;  // where the first show put the window
     bool closing_ = false;
     QPixmap background_;
     QPixmap tile_;

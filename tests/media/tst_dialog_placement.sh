@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager (openbox on Xvfb), the help window and a dialog open centred by
 # their frames over the board, and once the player has moved a dialog, it stays there, also
-# after it was minimised.
-# Usage: tst_dialog_placement.sh <the game's folder>
+# after it was minimised. A window without decorations is where a screen reader is told it is.
+# Usage: tst_dialog_placement.sh <the game's folder> <the frameless_place program>
 set -euo pipefail
 game_dir=$(realpath "$1")
+frameless_place=$2
 source "$(dirname "$0")/../support/shell.sh"
 [ -f "$game_dir/Zwiebeltanz.rcc" ] || skip "this build has no pictures (ZW_BUILD_ASSETS=OFF)"
 for tool in Xvfb openbox xdotool xprop xwininfo; do
@@ -129,4 +130,5 @@ xdotool windowactivate "$dialog" 2>/dev/null || xdotool windowmap "$dialog"
 settled "$dialog"
 [ "$(frame "$dialog")" = "$moved" ] ||
     fail "the dialog went from $moved to $(frame "$dialog") when it came back"
+"$frameless_place" || fail "a window without decorations is not where Qt takes it to be"
 echo "the help window and the dialog opened centred by their frames on the board; the dialog stayed where it was moved"
