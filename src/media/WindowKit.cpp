@@ -285,10 +285,15 @@ void centreByFrame(QWidget* window, const QRect& area) {
     QMargins frame = frameMarginsOf(window);
     const QWidget* parent = window->parentWidget();
     if (frame.isNull() && parent) frame = frameMarginsOf(parent->window());
+    const QScreen* s = window->screen();
+    if (s && window->minimumSize() != window->maximumSize()) {
+        const QSize room = s->availableGeometry().size().shrunkBy(frame);
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    }
     const QSize outer = window->size().grownBy(frame);
     QPoint frameTopLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     // A window larger than the board keeps its title bar on the screen.
-    if (const QScreen* s = window->screen()) {
+    if (s) {
         const QRect screen = s->availableGeometry();
         frameTopLeft.setX(
             qMax(screen.left(), qMin(frameTopLeft.x(), screen.right() + 1 - outer.width())));

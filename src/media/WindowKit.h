@@ -91,7 +91,8 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
                         const QRect& rect, const FontSpec& font, const QColor& colour);
 
 // Places a top-level window so that its frame is centred on area (the board's frame, or the
-// screen), and never with its title bar off the screen. Meant for a window's first show:
+// screen), and never with its title bar off the screen; one the player may resize is first made
+// small enough to fit on the screen, frame and all. Meant for a window's first show:
 // afterwards it stays where the player put it.
 void centreByFrame(QWidget* window, const QRect& area);
 

@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 using namespace zw;
@@ -98,6 +100,8 @@ class OptionWindowsTest : public QObject {
     void preferencesFailedWriteKeepsTheWindowOpen();
     void preferencesSayAnUnreadableFile();
     void helpOpensOnF1AndClosesWithTheBoard();
+    void helpFitsOnTheScreen();
+    void helpFitsOnTheSmallestScreen();
     void helpPagesLinkOnlyToPagesThatExist();
 };
 
@@ -366,6 +370,45 @@ void OptionWindowsTest::helpOpensOnF1AndClosesWithTheBoard() {
     whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     rig.board.close();
     QVERIFY(!help->isVisible());
+}
+
+void OptionWindowsTest::helpFitsOnTheScreen() {
+    BoardRig rig;
+    rig.state.FirstActivation = false;
+    rig.board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.board));
+    QTest::keyClick(&rig.board, Qt::Key_F1);
+    QWidget* help = rig.board.helpViewer();
+    QVERIFY(help && QTest::qWaitForWindowExposed(help));
+    const QRect screen = help->screen()->availableGeometry();
+    QVERIFY2(screen.contains(help->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(help->frameGeometry().width())
+                            .arg(help->frameGeometry().height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    rig.board.close();
+}
+
+void OptionWindowsTest::helpFitsOnTheSmallestScreen() {
+    // The test above once more on a screen of 800 x 600, the least the game starts on, with
+    // window frames.
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"windowFrameMargins": true, "screens": [{"name": "small", "x": 0, "y": 0,
+                 "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96,
+                 "dpr": 1}]})");
+    config.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=") + config.fileName());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("helpFitsOnTheScreen")});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
 }
 
 void OptionWindowsTest::helpPagesLinkOnlyToPagesThatExist() {
