@@ -278,14 +278,15 @@ Buffer batHit() {
 
 Buffer batWhoosh() {
     Rng rng(204);
-    Buffer air = noiseBurst(rng, 0.9, 0.0, 0.8f);
+    // Over before the next tick of the game's first paces (750 ms, then 700 and 650).
+    Buffer air = noiseBurst(rng, 0.6, 0.0, 0.8f);
     bandPass(
         air, [](double t) { return 400.0 + 3200.0 * t * t; }, 3.0);
     for (size_t i = 0; i < air.size(); ++i) {
         double x = double(i) / double(air.size());
         air[i] *= float(std::sin(3.14159265 * x) * (1.0 - 0.6 * x));  // swells, then flies off
     }
-    mixInto(air, sweep(1800, 4800, 0.25, Wave::Triangle, 0.12f), 0.55);
+    mixInto(air, sweep(1800, 4800, 0.2, Wave::Triangle, 0.12f), 0.36);
     normalize(air, 0.8f);
     return air;
 }

@@ -358,6 +358,9 @@ class CheckAssets : public QObject {
                                << "Hallo" << 0.5 << 3.6;
         for (const QString& n : numbered("waah", 5))
             QTest::newRow(qPrintable(n)) << "OLGA05.DLL" << n << 0.3 << 0.75;
+        // A bat that got away whooshes off before the next tick of Daz-Udivar's first paces.
+        QTest::newRow("Bat_Verpennt") << "SFX.DLL"
+                                      << "Bat_Verpennt" << 0.3 << 0.65;
         // Items bought back at the victory ring one after another, every 450 ms.
         QTest::newRow("Repay") << "SFX.DLL"
                                << "Repay" << 0.2 << 0.45;
