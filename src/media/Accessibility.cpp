@@ -66,8 +66,41 @@ class AccessibleCounter : public QAccessibleWidget,
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Each character where it is drawn, on the screen: a screen reader's review skips text whose
+    // characters have no place.
+    QRect characterRect(int offset) const override {
+        const QRect drawn = counter()->characterRect(offset);
+        if (drawn.isEmpty()) return QRect();
+        return drawn.translated(counter()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = counter()->mapFromGlobal(point);
+        for (int i = 0; i < characterCount(); ++i)
+            if (counter()->characterRect(i).contains(local)) return i;
+        return -1;
+    }
+    // The number is one word on one line: by any boundary wider than a character it reads whole,
+    // a minus sign and all.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) return none(start, end);
+        if (boundary != QAccessible::CharBoundary) return piece(0, count, start, end);
+        if (offset == count) return none(start, end);
+        return piece(offset, offset + 1, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        if (boundary != QAccessible::CharBoundary || offset <= 0 || offset > characterCount())
+            return none(start, end);
+        return piece(offset - 1, offset, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        if (boundary != QAccessible::CharBoundary || offset < 0 || offset + 1 >= characterCount())
+            return none(start, end);
+        return piece(offset + 1, offset + 2, start, end);
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
@@ -78,6 +111,15 @@ class AccessibleCounter : public QAccessibleWidget,
   private:
     const Counter* counter() const { return static_cast<const Counter*>(widget()); }
     QString shown() const { return counter()->text(); }
+    QString piece(int from, int to, int* start, int* end) const {
+        *start = from;
+        *end = to;
+        return text(from, to);
+    }
+    static QString none(int* start, int* end) {
+        *start = *end = -1;
+        return QString();
+    }
 };
 
 class AccessiblePictureButton : public QAccessibleWidget {

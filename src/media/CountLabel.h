@@ -17,6 +17,8 @@ class CountLabel : public QLabel {
     void setValue(int value);
     int minimum() const { return 0; }
     int maximum() const { return maximum_; }
+    // Where the character at index of text() is drawn, in the label's own coordinates.
+    QRect characterRect(int index) const;
 
   private:
     int value_ = 0;

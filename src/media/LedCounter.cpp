@@ -58,12 +58,34 @@ QString LedCounter::text() const {
     return digits;
 }
 
+QSize LedCounter::cellSize() const {
+    return QSize(look_.segment.width() + 2 * look_.stroke,
+                 2 * look_.segment.height() + 3 * look_.stroke);
+}
+
+int LedCounter::cellGap() const {
+    return look_.stroke + 2;
+}
+
+QRectF LedCounter::cell(int position) const {
+    const QSize c = cellSize();
+    const int total = look_.digits * c.width() + (look_.digits - 1) * cellGap();
+    const QPointF start((width() - total) / 2.0, (height() - c.height()) / 2.0);
+    return QRectF(start + QPointF(position * (c.width() + cellGap()), 0), c);
+}
+
+QRect LedCounter::characterRect(int index) const {
+    const QString shown = text();
+    if (index < 0 || index >= shown.size()) return QRect();
+    // The digits stand right-aligned in the cells.
+    const QRectF drawn = cell(look_.digits - int(shown.size()) + index);
+    return drawn.toAlignedRect() & rect();
+}
+
 QSize LedCounter::sizeHint() const {
-    const int w = look_.segment.width() + 2 * look_.stroke;
-    const int h = 2 * look_.segment.height() + 3 * look_.stroke;
-    const int gap = look_.stroke + 2;
-    return QSize(look_.digits * w + (look_.digits - 1) * gap + 2 * look_.frame + 6,
-                 h + 2 * look_.frame + 6);
+    const QSize c = cellSize();
+    return QSize(look_.digits * c.width() + (look_.digits - 1) * cellGap() + 2 * look_.frame + 6,
+                 c.height() + 2 * look_.frame + 6);
 }
 
 void LedCounter::paintEvent(QPaintEvent*) {
@@ -77,12 +99,6 @@ void LedCounter::paintEvent(QPaintEvent*) {
     p.fillRect(width() - f, 0, f, height(), QColor(212, 208, 200));
 
     const QString shown = text();
-    const int w = look_.segment.width() + 2 * look_.stroke;
-    const int h = 2 * look_.segment.height() + 3 * look_.stroke;
-    const int gap = look_.stroke + 2;
-    const int total = look_.digits * w + (look_.digits - 1) * gap;
-    const QPointF start((width() - total) / 2.0, (height() - h) / 2.0);
-
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < look_.digits; ++i) {
@@ -92,7 +108,7 @@ void LedCounter::paintEvent(QPaintEvent*) {
             const QChar c = shown[shown.size() - 1 - fromRight];
             segments = c == u'-' ? kMinus : kDigitSegments[c.digitValue()];
         }
-        paintDigit(p, start + QPointF(i * (w + gap), 0), segments);
+        paintDigit(p, cell(i).topLeft(), segments);
     }
 }
 

@@ -31,12 +31,19 @@ class LedCounter : public QWidget {
     // The range the digits can show, a minus sign taking one of them.
     int maximum() const;
     int minimum() const;
+    // Where the character at index of text() is drawn, in the counter's own coordinates: its
+    // digit cell, the same the painting uses.
+    QRect characterRect(int index) const;
     QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
+    // The size of one digit cell, the gap between cells, and the cell at position (0 leftmost).
+    QSize cellSize() const;
+    int cellGap() const;
+    QRectF cell(int position) const;
     void paintDigit(QPainter& p, QPointF origin, int segments);
     Look look_;
     int value_ = 0;

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the board's counters, whose turn it is and who sits out, as a screen reader does: over the AT-SPI
+"""Reads the board's counters with where their digits stand, whose turn it is and who sits out, as a screen reader does: over the AT-SPI
 bus, from the real program on a private X server and a private session bus. Exits 77 (skipped)
 when the accessibility packages are missing."""
 
-from atspi_harness import Reading, run, settled, value_and_text, wait_for
+from atspi_harness import Reading, placement_faults, run, settled, value_and_text, wait_for
 
 
 def read_counters(pyatspi, program, names):
@@ -36,6 +36,9 @@ def check_counters(board):
 
         expect("start", {"Punkte Änne": 1200, "Punkte Bert": -300, "Klamotten Änne": 6,
                          "Klamotten Bert": 0})
+        for node in wait_for(pyatspi, program.name, ["Punkte Änne", "Punkte Bert",
+                                                     "Klamotten Änne"]).values():
+            failures.extend(placement_faults(pyatspi, node))
         expect_turn("start", {"Änne": "am Zug", "Bert": "", "Spieler 3": "spielt nicht mit"})
         program.step()
         expect("after a change", {"Punkte Änne": 1700, "Klamotten Änne": 5})

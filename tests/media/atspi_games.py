@@ -3,16 +3,16 @@
 """Reads Ridozazovi's Rache, the singing lesson, Rozid, Coins and Dezov Oziroz as a screen
 reader does, over the AT-SPI bus: each window by its caption, the blobs, heads, bins, coins
 and dice as buttons by their German names, the piece of rubbish as a graphic named by what it
-shows, and every counter with its value, before and after the games have moved on. A bin, a
-blob, a coin and the throw are pressed through the bus, as a screen reader's user would press
-them; the blob then says that it stands, the coin's turn announces only the names that
-changed, and a throw, which leaves the grid as it was, announces none of the grid's. Exits 77
-(skipped) when the accessibility packages are missing."""
+shows, and every counter with its value (and where its digits stand), before and after the
+games have moved on. A bin, a blob, a coin and the throw are pressed through the bus, as a
+screen reader's user would press them; the blob then says that it stands, the coin's turn
+announces only the names that changed, and a throw, which leaves the grid as it was, announces
+none of the grid's. Exits 77 (skipped) when the accessibility packages are missing."""
 
 import time
 
-from atspi_harness import (Reading, act, count, find, names_announced, program_tree, run,
-                           settled, wait_for)
+from atspi_harness import (Reading, act, count, find, names_announced, placement_faults,
+                           program_tree, run, settled, wait_for)
 
 CAPTIONS = ("Ridozazovi's Rache", "Olga's Gesangsstunde", "Rozid", "Coins", "Dezov Oziroz")
 BUTTONS = {
@@ -64,6 +64,9 @@ def check_games(path):
         expect("Bananenschale role", found["Bananenschale"].getRole(), pyatspi.ROLE_IMAGE)
         expect_counters("start", {(CAPTIONS[0], "Zeit"): 120, (CAPTIONS[1], "Runde"): 1,
                                   (CAPTIONS[2], "Treffer"): 0, (CAPTIONS[2], "Vergurkt"): 0})
+        for caption, name in ((CAPTIONS[0], "Zeit"), (CAPTIONS[1], "Runde"),
+                              (CAPTIONS[2], "Treffer"), (CAPTIONS[3], "Summe")):
+            failures.extend(placement_faults(pyatspi, find(found[caption], name)))
 
         # The banana peel goes into the brown bin, pressed the way a screen reader presses.
         press(found["Rozid"], "Tonne braun")

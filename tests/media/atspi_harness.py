@@ -171,6 +171,42 @@ def value_and_text(node):
     return (node.queryValue().currentValue, node.queryText().getText(0, -1))
 
 
+def placement_faults(pyatspi, node):
+    """What is wrong with where a count's characters are, as a screen reader's review finds
+    them: each character has a place of its own on the screen, inside the count's, left of the
+    next; a point in it gives back its offset; a line or a word is the count whole."""
+    text = node.queryText()
+    digits = text.getText(0, -1)
+    whole = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    faults = []
+
+    def fault(what):
+        faults.append("%s (%r): %s" % (node.name, digits, what))
+
+    if text.characterCount != len(digits) or not digits:
+        fault("%d characters" % text.characterCount)
+    right_of_last = None
+    for i in range(len(digits)):
+        x, y, w, h = text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS)
+        if w <= 0 or h <= 0:
+            fault("character %d has no extents" % i)
+            continue
+        if x < whole.x or y < whole.y or x + w > whole.x + whole.width or \
+                y + h > whole.y + whole.height:
+            fault("character %d at %s lies outside %s" % (i, (x, y, w, h), tuple(whole)))
+        if right_of_last is not None and x < right_of_last:
+            fault("character %d at x %d is not right of the one before" % (i, x))
+        right_of_last = x + w
+        at = text.getOffsetAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+        if at != i:
+            fault("the middle of character %d gives offset %d" % (i, at))
+    for boundary in (pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_WORD_START):
+        got = tuple(text.getTextAtOffset(0, boundary))
+        if got != (digits, 0, len(digits)):
+            fault("boundary %s reads %r" % (boundary, got))
+    return faults
+
+
 def count(window, name):
     """value_and_text of the count of that name in window; None when window has none."""
     node = find(window, name)
