@@ -30,6 +30,7 @@ constexpr int kNameTop[4] = {160, 240, 320, 400};
 constexpr int kPointsTop[4] = {184, 264, 344, 424};
 constexpr int kNumberTop[4] = {184, 264, 352, 424};
 constexpr int kNameWidth = 604 - 480;  // from the name to the right edge of its black pane
+constexpr QLatin1String kToMove("am Zug");
 
 // The board picture with the wooden slot frame on it; every control lies on this panel.
 class BoardPanel : public QWidget {
@@ -363,9 +364,10 @@ void TForm1::setClothesRed(int slot, bool red) {
 
 void TForm1::setNameCaption(int slot, const QString& caption) {
     QLabel* label = sn[slot - 1];
+    captions_[std::size_t(slot - 1)] = caption;
     // A long name is shortened within its pane, short of the clothing counter; assistive
     // technology gets it whole.
-    showName(label, caption, kNameWidth);
+    showName(label, caption, kNameWidth, nameStates_[std::size_t(slot - 1)]);
     label->adjustSize();
     nameCounters(slot, caption.isEmpty() ? GameState::defaultName(slot) : caption);
 }
@@ -383,10 +385,20 @@ void TForm1::setNameColour(int slot, NameColour colour) {
                                                                         : kRed);
     label->setPalette(palette);
     // Whose turn it is and who sits out, for those who cannot see the colour.
-    setAccessibleDescriptionIfNew(label, colour == NameColour::Lime ? QStringLiteral("am Zug")
-                                         : colour == NameColour::Blue
-                                             ? QStringLiteral("spielt nicht mit")
-                                             : QString());
+    QString& state = nameStates_[std::size_t(slot - 1)];
+    state = colour == NameColour::Lime   ? QString(kToMove)
+            : colour == NameColour::Blue ? QStringLiteral("spielt nicht mit")
+                                         : QString();
+    setAccessibleState(label, captions_[std::size_t(slot - 1)], state);
+    describeTurn();
+}
+
+void TForm1::describeTurn() {
+    QString turn;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (nameStates_[i] == kToMove && !captions_[i].isEmpty())
+            turn = captions_[i] + QStringLiteral(" ist am Zug");
+    setAccessibleDescriptionIfNew(this, turn);
 }
 
 void TForm1::enableBuyBack(bool enabled) {

@@ -96,6 +96,12 @@ class TForm1 : public QMainWindow, public BoardScreen {
     void syncOptionChecks();
     // The German names of a slot's counters for assistive technology: what and whose.
     void nameCounters(int slot, const QString& player);
+    // The window's description names the player to move, so that it is read again whenever the
+    // board comes back.
+    void describeTurn();
+    // Each slot's name as handed to setNameCaption and the state its colour shows ("am Zug").
+    std::array<QString, 4> captions_;
+    std::array<QString, 4> nameStates_;
     void onMenu(QAction* item, std::function<void()> command);
     void runModal(std::unique_ptr<QDialog> window);
 

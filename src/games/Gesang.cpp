@@ -12,6 +12,10 @@ constexpr int kHeadLeft = 48;
 constexpr int kHeadStep = 100;
 constexpr int kHeadTop = 208;
 constexpr QSize kHeadSize(100, 167);
+
+QString headName(int head) {
+    return QStringLiteral("Kopf %1").arg(head);
+}
 }  // namespace
 
 TForm11::TForm11(Services& services, QWidget* parent)
@@ -28,7 +32,7 @@ TForm11::TForm11(Services& services, QWidget* parent)
             QStringLiteral("e%1").arg(head),
             QRect(QPoint(kHeadLeft + kHeadStep * (head - 1), kHeadTop), kHeadSize), this);
         picture->setTag(head);
-        picture->makeClickable(QStringLiteral("Kopf %1").arg(head));
+        picture->makeClickable(headName(head));
         connect(picture, &PictureBox::buttonDown, this, [this, head] { e1MouseDown(head); });
         connect(picture, &PictureBox::clicked, this, [this, head] { e1Click(head); });
         e[std::size_t(head - 1)] = picture;
@@ -82,8 +86,8 @@ void TForm11::showState() {
         PictureBox* picture = e[std::size_t(head - 1)];
         picture->setPixmap(frames_[rules_.struck(head) ? 1 : 0]);
         // The head Olga strikes, for those who cannot see the hammer come down.
-        setAccessibleDescriptionIfNew(
-            picture, rules_.olgaStrikes() == head ? QStringLiteral("singt") : QString());
+        setAccessibleState(picture, headName(head),
+                           rules_.olgaStrikes() == head ? QStringLiteral("singt") : QString());
     }
     lrunde->setValue(rules_.roundShown());
     if (!rules_.ended()) return;

@@ -12,6 +12,10 @@ namespace {
 constexpr int kColumnX[4] = {8, 128, 248, 368};
 constexpr int kRowY[3] = {80, 200, 320};
 constexpr QSize kBlobSize(120, 120);
+
+QString blobName(int tag) {
+    return QStringLiteral("Gebilde %1").arg(tag);
+}
 }  // namespace
 
 TForm3::TForm3(Services& services, QWidget* parent)
@@ -40,7 +44,7 @@ TForm3::TForm3(Services& services, QWidget* parent)
         blob->setStrip(strip);
         blob->setInterval(RidozazoviRules::kFrameMs);
         blob->showFrame(0);
-        blob->setAccessibleName(QStringLiteral("Gebilde %1").arg(tag));
+        blob->setAccessibleName(blobName(tag));
         blob->setCursor(Qt::PointingHandCursor);
         connect(blob, &FrameAnimation::clicked, this, [this, tag] { a1Click(tag); });
         a[std::size_t(tag - 1)] = blob;
@@ -113,13 +117,13 @@ void TForm3::Timer1Timer() {
 void TForm3::run(int k) {
     FrameAnimation* blob = a.at(std::size_t(k - 1));
     blob->loop();
-    setAccessibleDescriptionIfNew(blob, QString());
+    setAccessibleState(blob, blobName(k), QString());
 }
 
 void TForm3::stop(int k) {
     FrameAnimation* blob = a.at(std::size_t(k - 1));
     blob->stop();
-    setAccessibleDescriptionIfNew(blob, QStringLiteral("steht"));
+    setAccessibleState(blob, blobName(k), QStringLiteral("steht"));
 }
 
 void TForm3::showState() {

@@ -13,12 +13,13 @@ constexpr int kGlassY[3] = {106, 242, 378};
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
-// Lime for the player to move, red for the other; a screen reader hears "am Zug" instead.
-void showToMove(QLabel* label, bool toMove) {
+// The player's name, lime for the player to move, red for the other; a screen reader hears
+// "am Zug" instead.
+void showToMove(QLabel* label, const QString& name, bool toMove) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toMove ? kLime : kRed);
     label->setPalette(palette);
-    setAccessibleDescriptionIfNew(label, toMove ? QStringLiteral("am Zug") : QString());
+    showName(label, name, label->width(), toMove ? QStringLiteral("am Zug") : QString());
 }
 }  // namespace
 
@@ -123,13 +124,18 @@ PictureBox* TForm2::matchByTag(int tag) const {
 void TForm2::FormActivate() {
     const QString first = state_.PlayerNames[state_.CurrentPlayer];
     const QString second = state_.PlayerNames[state_.PartnerSlot];
-    showName(lpn1, first);
-    showName(lpn2, second);
+    showPlayers();
     // Every activation comes here: only a new name is handed on.
     setAccessibleNameIfNew(lp1, QStringLiteral("Gläser von %1").arg(first));
     setAccessibleNameIfNew(lp2, QStringLiteral("Gläser von %1").arg(second));
     setAccessibleNameIfNew(Image35, QStringLiteral("Glas im Feld von %1").arg(first));
     setAccessibleNameIfNew(Image36, QStringLiteral("Glas im Feld von %1").arg(second));
+}
+
+void TForm2::showPlayers() {
+    const bool first = rules_.playerToMove() == 1;
+    showToMove(lpn1, state_.PlayerNames[state_.CurrentPlayer], first);
+    showToMove(lpn2, state_.PlayerNames[state_.PartnerSlot], !first);
 }
 
 void TForm2::h11Click(int tag) {
@@ -146,9 +152,7 @@ void TForm2::showState() {
         g[std::size_t(k - 1)]->setVisible(rules_.hasGlass(k));
     lp1->setValue(rules_.glassesOf(1));
     lp2->setValue(rules_.glassesOf(2));
-    const bool first = rules_.playerToMove() == 1;
-    showToMove(lpn1, first);
-    showToMove(lpn2, !first);
+    showPlayers();
     if (!rules_.ended()) return;
     state_.PartnerResult = rules_.partnerOutcome();
     closeWith(rules_.outcome());

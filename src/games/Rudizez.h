@@ -44,6 +44,8 @@ class TForm2 : public MiniGameDialog {
     void FormActivate();
     void h11Click(int tag);
     void showState();
+    // The two names on the panels, with whose move it is.
+    void showPlayers();
     QFrame* makeScorePanel(int player, int top, QLabel*& name, PictureBox*& glass,
                            CountLabel*& count);
 

@@ -185,4 +185,11 @@ void setAccessibleDescriptionIfNew(QWidget* widget, const QString& description) 
         widget->setAccessibleDescription(description);
 }
 
+void setAccessibleState(QWidget* widget, const QString& name, const QString& state) {
+    setAccessibleNameIfNew(widget, state.isEmpty() || name.isEmpty()
+                                       ? name + state
+                                       : name + QStringLiteral(", ") + state);
+    setAccessibleDescriptionIfNew(widget, state);
+}
+
 }  // namespace zw

@@ -15,5 +15,9 @@ void installAccessibility();
 // and a screen reader may speak each one: these hand it over only when it is new.
 void setAccessibleNameIfNew(QWidget* widget, const QString& name);
 void setAccessibleDescriptionIfNew(QWidget* widget, const QString& description);
+// A state that only a colour or a picture shows, such as "am Zug": in the description and, as a
+// screen reader reads only the names of what never takes focus, after the name as well ("Jörg,
+// am Zug"). Like the above, each is handed over only when it is new.
+void setAccessibleState(QWidget* widget, const QString& name, const QString& state);
 
 }  // namespace zw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowKit.h"
 
+#include "Accessibility.h"
 #include "core/PackedPixels.h"
 
 #include <QApplication>
@@ -208,9 +209,9 @@ void placeLabel(QLabel* label, const QRect& rect, const FontSpec& font, const QC
     label->setPalette(palette);
 }
 
-void showName(QLabel* label, const QString& name, int width) {
+void showName(QLabel* label, const QString& name, int width, const QString& state) {
     label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, width));
-    label->setAccessibleName(name);
+    setAccessibleState(label, name, state);
 }
 
 void showName(QLabel* label, const QString& name) {

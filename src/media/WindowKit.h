@@ -65,8 +65,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 void placeLabel(QLabel* label, const QRect& rect, const FontSpec& font, const QColor& colour,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 // A player's name in a label: shortened with "…" where it is wider than width, so that it
-// never runs under its neighbours or out of the window; assistive technology gets it whole.
-void showName(QLabel* label, const QString& name, int width);
+// never runs under its neighbours or out of the window; assistive technology gets it whole,
+// with the player's state where the label shows one by its colour (see setAccessibleState).
+void showName(QLabel* label, const QString& name, int width, const QString& state = QString());
 // The same within the label's own width.
 void showName(QLabel* label, const QString& name);
 // The layouts' line breaks fit the original font, and the bundled substitute runs a little

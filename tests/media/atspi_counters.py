@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the board's counters with where their digits stand, whose turn it is and who sits out, as a screen reader does: over the AT-SPI
+"""Reads the board's counters with where their digits stand, whose turn it is and who sits out
+(in the players' names, which a review reads) as a screen reader does: over the AT-SPI
 bus, from the real program on a private X server and a private session bus. Exits 77 (skipped)
 when the accessibility packages are missing."""
 
-from atspi_harness import Reading, placement_faults, run, settled, value_and_text, wait_for
+from atspi_harness import (Reading, find, names_announced, placement_faults, program_tree, run,
+                           settled, value_and_text, wait_for)
+
+BOARD = "Zwiebeltanz! V1.0"
 
 
 def read_counters(pyatspi, program, names):
@@ -25,25 +29,35 @@ def check_counters(board):
                 if got[name] != (float(value), str(value)):
                     failures.append("%s: %s reads %s, wanted %s" % (step, name, got[name], value))
 
-        def expect_turn(step, wanted):
-            """The names' descriptions."""
+        def expect_turn(step, wanted, turn):
+            """{name: description} of the players' names, and the board's description: a
+            review reads the names, the board's description is read when it comes back."""
             def read():
-                found = wait_for(pyatspi, program.name, list(wanted))
-                return {name: node.description for name, node in found.items()}
-            got = settled(read, wanted)
-            if got != wanted:
-                failures.append("%s: the names read %r, wanted %r" % (step, got, wanted))
+                board = find(program_tree(pyatspi, program.name), BOARD)
+                nodes = {name: find(board, name, pyatspi.ROLE_LABEL) for name in wanted}
+                return ({name: node and node.description for name, node in nodes.items()},
+                        board.description)
+            got = settled(read, (wanted, turn))
+            if got != (wanted, turn):
+                failures.append("%s: the names read %r, wanted %r" % (step, got, (wanted, turn)))
 
         expect("start", {"Punkte Änne": 1200, "Punkte Bert": -300, "Klamotten Änne": 6,
                          "Klamotten Bert": 0})
         for node in wait_for(pyatspi, program.name, ["Punkte Änne", "Punkte Bert",
                                                      "Klamotten Änne"]).values():
             failures.extend(placement_faults(pyatspi, node))
-        expect_turn("start", {"Änne": "am Zug", "Bert": "", "Spieler 3": "spielt nicht mit"})
-        program.step()
+        expect_turn("start", {"Änne, am Zug": "am Zug", "Bert": "",
+                              "Spieler 3, spielt nicht mit": "spielt nicht mit"},
+                    "Änne ist am Zug")
+        # Only the two names whose state changed are read out again.
+        heard = names_announced(pyatspi, program.step)
+        heard = sorted(n for n in heard if n.startswith(("Änne", "Bert", "Spieler")))
+        if heard != ["Bert, am Zug", "Änne"]:
+            failures.append("passing the turn announced %r" % heard)
         expect("after a change", {"Punkte Änne": 1700, "Klamotten Änne": 5})
         expect_turn("after the turn passed",
-                    {"Änne": "", "Bert": "am Zug", "Spieler 3": "spielt nicht mit"})
+                    {"Änne": "", "Bert, am Zug": "am Zug",
+                     "Spieler 3, spielt nicht mit": "spielt nicht mit"}, "Bert ist am Zug")
     return failures
 
 

@@ -50,9 +50,11 @@ def check_games(path):
         expect(name + " pressed", node is not None and act(node, "press"), True)
 
     def expect_descriptions(step, window, wanted):
-        """{name: description} of the window's nodes."""
-        expect(step, settled(lambda: {name: find(window, name).description for name in wanted},
-                             wanted), wanted)
+        """{name: description} of the window's nodes; None for a name that is not there."""
+        def read():
+            nodes = {name: find(window, name) for name in wanted}
+            return {name: node and node.description for name, node in nodes.items()}
+        expect(step, settled(read, wanted), wanted)
 
     with reading:
         found = wait_for(pyatspi, program.name, list(CAPTIONS) + ["Bananenschale"])
@@ -72,11 +74,13 @@ def check_games(path):
         press(found["Rozid"], "Tonne braun")
         expect_counters("a right bin", {(CAPTIONS[2], "Treffer"): 1, (CAPTIONS[2], "Vergurkt"): 0})
 
-        # A blob stopped through the bus stands, and says so; the others run on.
+        # A blob stopped through the bus stands, and says so in its name, which a review reads;
+        # the others run on.
         blobs = found[CAPTIONS[0]]
         press(blobs, "Gebilde 1")
-        expect_descriptions("Gebilde 1 stopped", blobs, {"Gebilde 1": "steht", "Gebilde 2": ""})
-        press(blobs, "Gebilde 1")
+        expect_descriptions("Gebilde 1 stopped", blobs,
+                            {"Gebilde 1, steht": "steht", "Gebilde 2": ""})
+        press(blobs, "Gebilde 1, steht")
         expect_descriptions("Gebilde 1 running again", blobs, {"Gebilde 1": ""})
 
         # A turned coin is announced once under its new name, and so is the slot it fills;

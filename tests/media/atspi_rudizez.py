@@ -3,7 +3,7 @@
 """Reads the three windows of Rudizez's Corner as a screen reader does, over the AT-SPI bus:
 each window by its caption, the partner buttons by the players' names and whether they can be
 pressed, the 24 matches as buttons named by their places, the nine glasses as pictures, the
-glass counts by their values, the verdicts; then, after four matches are taken, the count that
+glass counts by their values, whose move it is, the verdicts; then, after four matches are taken, the count that
 went up and the glass that has gone. Exits 77 (skipped) when the accessibility packages are
 missing."""
 
@@ -51,6 +51,10 @@ def check_duel(path):
         glasses = [k for k in range(1, 10) if find(duel, "Glas %d" % k, pyatspi.ROLE_IMAGE) is None]
         expect("glasses not read as pictures", glasses, [])
         expect("Gläser von Anna", count(duel, "Gläser von Anna"), (0.0, "0"))
+        # Whose move it is, in the name a review reads.
+        expect("the panels' names", [(n.name, n.description) for n in find_all(
+            duel, "Anna, am Zug", pyatspi.ROLE_LABEL) + find_all(duel, "Bert", pyatspi.ROLE_LABEL)],
+            [("Anna, am Zug", "am Zug"), ("Bert", "")])
         expect("Gläser von Bert", count(duel, "Gläser von Bert"), (0.0, "0"))
 
         result = found[RESULT]
