@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResource>
 #include <QScreen>
 #include <QStyleOption>
@@ -189,10 +190,18 @@ QString captionText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+QString spokenText(const QString& shown) {
+    static const QRegularExpression brokenWord(QStringLiteral("-\\r?\\n(?=\\p{Ll})"));
+    return QString(shown).remove(brokenWord);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                   const FontSpec& font, const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(captionText(text), parent);
     label->setObjectName(name);
+    // A screen reader reads the label's text, broken words and all, unless it has a name.
+    const QString spoken = spokenText(label->text());
+    if (spoken != label->text()) label->setAccessibleName(spoken);
     placeLabel(label, rect, font, colour, alignment);
     return label;
 }

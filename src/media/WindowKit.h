@@ -76,6 +76,9 @@ void showName(QLabel* label, const QString& name);
 void squeezeToWidth(QLabel* label, int width, int floorPercent);
 // Captions use "\r\n" as their line break; labels want "\n".
 QString captionText(QString text);
+// A text as it is read out: a word the layout breaks at a line end with a hyphen ("Ver-" over
+// "packungsmaterial") is whole again. A hyphen before a capital, or within a line, stays.
+QString spokenText(const QString& shown);
 
 // A flat button at a fixed place: text on the window's background, framed only while the
 // mouse is over it, its text dimmed while it is disabled.

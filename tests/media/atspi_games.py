@@ -44,6 +44,14 @@ def check_games(path):
         for (caption, name), value in wanted.items():
             expect("%s: %s in %s" % (step, name, caption), got[name], (float(value), str(value)))
 
+    def labels(pyatspi, node, depth=0):
+        if node is None or depth > 40:
+            return []
+        found = [node] if node.getRole() == pyatspi.ROLE_LABEL else []
+        for i in range(node.childCount):
+            found += labels(pyatspi, node.getChildAtIndex(i), depth + 1)
+        return found
+
     def press(window, name):
         """Presses the button the way a screen reader presses it."""
         node = find(window, name, pyatspi.ROLE_PUSH_BUTTON)
@@ -64,6 +72,13 @@ def check_games(path):
                 expect("%s in %s" % (name, caption),
                        find(found[caption], name, pyatspi.ROLE_PUSH_BUTTON) is not None, True)
         expect("Bananenschale role", found["Bananenschale"].getRole(), pyatspi.ROLE_IMAGE)
+        # The rules read in whole words where the layout breaks them with a hyphen.
+        for caption, words in ((CAPTIONS[0], "daß alle an einer beliebigen identischen Position"),
+                               (CAPTIONS[2], "recyclingfähiges Verpackungsmaterial"),
+                               (CAPTIONS[3], "diese Runde bei einer Summe von mindestens 17")):
+            expect("%s: rules with %r" % (caption, words),
+                   any(words in " ".join(label.name.split())
+                       for label in labels(pyatspi, found[caption])), True)
         expect_counters("start", {(CAPTIONS[0], "Zeit"): 120, (CAPTIONS[1], "Runde"): 1,
                                   (CAPTIONS[2], "Treffer"): 0, (CAPTIONS[2], "Vergurkt"): 0})
         for caption, name in ((CAPTIONS[0], "Zeit"), (CAPTIONS[1], "Runde"),

@@ -44,6 +44,8 @@ class WidgetsTest : public QObject {
     void screenSize_data();
     void screenSize();
     void boxesShowNamesAsTyped();
+    void brokenWordsReadWhole_data();
+    void brokenWordsReadWhole();
     void programResources_data();
     void programResources();
     void sharpPicturesComeFromALibraryOfTheirOwn();
@@ -333,6 +335,40 @@ void WidgetsTest::boxesShowNamesAsTyped() {
     Boxes::message(nullptr, text);
     answer.cancel();
     QCOMPARE(read, text);
+}
+
+void WidgetsTest::brokenWordsReadWhole_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("broken word") << "Ver-\r\npackungsmaterial"
+                                 << "Verpackungsmaterial";
+    QTest::newRow("two in one text") << "diese Run-\r\nde bei min-\r\ndestens 17"
+                                     << "diese Runde bei mindestens 17";
+    QTest::newRow("as a label holds it") << "Po-\nsition"
+                                         << "Position";
+    QTest::newRow("umlaut after the break") << "Streichhöl-\r\nzer"
+                                            << "Streichhölzer";
+    QTest::newRow("capital after the break stays") << "Mini-\r\nSpiel"
+                                                   << "Mini-\r\nSpiel";
+    QTest::newRow("compound on one line stays") << "das Mini-Spiel"
+                                                << "das Mini-Spiel";
+    QTest::newRow("hyphen before a space stays") << "Ein- und\nAusgang"
+                                                 << "Ein- und\nAusgang";
+    QTest::newRow("plain line break stays") << "dem\r\nGlas"
+                                            << "dem\r\nGlas";
+}
+
+void WidgetsTest::brokenWordsReadWhole() {
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(spokenText(shown), spoken);
+    // A label shows its text as it is laid out and names it as it is read.
+    QWidget parent;
+    QLabel* label = makeLabel(&parent, "Label1", shown, QRect(0, 0, 100, 40), {}, Qt::white);
+    QCOMPARE(label->text(), captionText(shown));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), captionText(spoken));
 }
 
 void WidgetsTest::screenSize() {
