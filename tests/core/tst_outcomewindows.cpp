@@ -349,7 +349,9 @@ void OutcomeWindowsTest::longNameStaysInItsPlace() {
     QVERIFY2(text.startsWith(QStringLiteral("Maxim")), qPrintable(text));
     QVERIFY(text.endsWith(QChar(0x2026)));
     QVERIFY(shown->fontMetrics().horizontalAdvance(text) <= shown->width());
-    QVERIFY2(findAccessible(window.get(), name), qPrintable(dumpAccessible(window.get())));
+    // Assistive technology gets it whole; in the duel, with whose move it is.
+    const QString heard = kind == Kind::Duel ? name + QStringLiteral(", am Zug") : name;
+    QVERIFY2(findAccessible(window.get(), heard), qPrintable(dumpAccessible(window.get())));
 }
 
 void OutcomeWindowsTest::popupShowsTheOutcomeAndClosesOnAClick_data() {
