@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Narr.h"
 
+#include "WindowTables.h"
+
 namespace zw {
 
 TForm19::TForm19(Services& services, QWidget* parent)
@@ -13,6 +15,14 @@ TForm19::TForm19(Services& services, QWidget* parent)
     Button1->setFont(gameFont({.family = QStringLiteral("MS Sans Serif")}));
     makeMainButton(Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm19::Button1Click);
+
+    // What the picture says, and the game it is about, for a screen reader: it reads the
+    // description as the window opens.
+    const QString announcement =
+        QStringLiteral("Gleich werden Ihnen die Regeln dieses Spiels erklärt.");
+    const QString game = gameName(services.state.IntroField);
+    setAccessibleDescription(game.isEmpty() ? announcement
+                                            : game + QStringLiteral(": ") + announcement);
 
     startNarration(services, reportToParent());
 }

@@ -22,20 +22,29 @@
 
 namespace zw {
 
+namespace {
+struct FieldGame {
+    WindowFactory window;
+    const char* name;  // as the practice menu offers it; none for the event card
+};
+
+// Index 0 is field 1 (the top star), clockwise to field 8, the event card.
+const FieldGame kFields[kEventField] = {
+    {makeBatKiller, "Daz-Udivar"},          {makeCoins, "Coins"},
+    {makeRidozazovi, "Ridozazovi's Rache"}, {makeFieseWuerfel, "Dezov Oziroz"},
+    {makeGesang, "Olga's Gesangsstunde"},   {makeMuelli, "Rozid"},
+    {makeRudizez, "Rudizezs Corner"},       {makeEreignisse, nullptr},
+};
+}  // namespace
+
 WindowFactory fieldWindow(int field) {
-    // Index 0 is field 1 (the top star), clockwise to field 8, the event card.
-    static const WindowFactory kFields[kEventField] = {
-        makeBatKiller,     // 1 Daz-Udivar
-        makeCoins,         // 2 Coins
-        makeRidozazovi,    // 3 Ridozazovi's Rache
-        makeFieseWuerfel,  // 4 Dezov Oziroz
-        makeGesang,        // 5 Olga's Gesangsstunde
-        makeMuelli,        // 6 Rozid
-        makeRudizez,       // 7 Rudizezs Corner
-        makeEreignisse,    // 8 event card
-    };
     Q_ASSERT(field >= 1 && field <= kEventField);
-    return kFields[field - 1];
+    return kFields[field - 1].window;
+}
+
+QString gameName(int field) {
+    if (field < 1 || field > kEventField) return {};
+    return QString::fromUtf8(kFields[field - 1].name);
 }
 
 namespace {

@@ -16,6 +16,8 @@ using WindowFactory = std::unique_ptr<QDialog> (*)(Services&, QWidget* parent);
 
 // The window of field 1..8 of the bottle; every field has one.
 WindowFactory fieldWindow(int field);
+// The name of the mini-game on field 1..7; empty for the event card and any other number.
+QString gameName(int field);
 // The round's other windows (not the new-game dialog, which the board makes itself).
 WindowFactory boardWindow(BoardWindow window);
 // The drop-out window for a slot.

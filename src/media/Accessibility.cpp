@@ -3,6 +3,7 @@
 
 #include "CountLabel.h"
 #include "FrameAnimation.h"
+#include "LabelRow.h"
 #include "LedCounter.h"
 #include "PictureBox.h"
 
@@ -149,6 +150,21 @@ class AccessibleGraphic : public QAccessibleWidget {
     }
 };
 
+// A row of labels: one piece of static text, its name; its labels are not in the tree, so a
+// screen reader's review reads the row whole and each of them not again.
+class AccessibleRow : public QAccessibleWidget {
+  public:
+    explicit AccessibleRow(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return nameOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
@@ -156,6 +172,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new AccessibleCounter<LedCounter>(widget);
     if (className == QLatin1String("zw::CountLabel"))
         return new AccessibleCounter<CountLabel>(widget);
+    if (className == QLatin1String("zw::LabelRow")) return new AccessibleRow(widget);
     if (className == QLatin1String("zw::FrameAnimation"))
         return new AccessiblePictureButton(widget);
     if (className == QLatin1String("zw::PictureBox")) {

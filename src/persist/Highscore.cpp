@@ -2,12 +2,24 @@
 #include "Highscore.h"
 
 #include "HighscorePrompts.h"
+#include "media/LabelRow.h"
 
 namespace zw {
 
 namespace {
 constexpr int kRowTop[5] = {106, 142, 178, 214, 250};
+constexpr int kNameLeft = 104, kPointsLeft = 272;
+
+// A place as a screen reader reads it: "1. Jörg, 250 Punkte"; an empty place, "leer" with
+// no points, as "2. leer".
+QString placeSpoken(int place, const QString& name, const QString& points) {
+    const QString start = QStringLiteral("%1. %2").arg(place).arg(name);
+    if (name == QStringLiteral("leer") && points == QStringLiteral("0")) return start;
+    return QStringLiteral("%1, %2 %3")
+        .arg(start, points,
+             points == QStringLiteral("1") ? QStringLiteral("Punkt") : QStringLiteral("Punkte"));
 }
+}  // namespace
 
 TForm18::TForm18(Services& services, QWidget* parent)
     : PictureWindow(services, parent, QStringLiteral("Highscore"), QSize(449, 351),
@@ -16,12 +28,16 @@ TForm18::TForm18(Services& services, QWidget* parent)
     const FontSpec rowFont{.pixels = 16, .bold = true};
     for (int i = 0; i < 5; ++i) {
         const QString place = QString::number(i + 1);
-        n[i] = makeLabel(this, QStringLiteral("n") + place, QStringLiteral("leer"),
-                         QRect(104, kRowTop[i], 161, 21), rowFont, Qt::yellow,
-                         Qt::AlignLeft | Qt::AlignVCenter);
-        p[i] = makeLabel(this, QStringLiteral("p") + place, QStringLiteral("0"),
-                         QRect(272, kRowTop[i], 84, 21), rowFont, Qt::yellow,
+        // Name and points in a row of their own, which a screen reader reads as one place.
+        row[i] = new LabelRow(this, QStringLiteral("row") + place,
+                              QRect(kNameLeft, kRowTop[i], kPointsLeft + 84 - kNameLeft, 21));
+        n[i] =
+            makeLabel(row[i], QStringLiteral("n") + place, QStringLiteral("leer"),
+                      QRect(0, 0, 161, 21), rowFont, Qt::yellow, Qt::AlignLeft | Qt::AlignVCenter);
+        p[i] = makeLabel(row[i], QStringLiteral("p") + place, QStringLiteral("0"),
+                         QRect(kPointsLeft - kNameLeft, 0, 84, 21), rowFont, Qt::yellow,
                          Qt::AlignRight | Qt::AlignVCenter);
+        row[i]->setAccessibleName(placeSpoken(i + 1, n[i]->text(), p[i]->text()));
     }
     SpeedButton1 =
         makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("OK"),
@@ -39,6 +55,7 @@ TForm18::TForm18(Services& services, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         showName(n[i], table[std::size_t(i)].name);
         p[i]->setText(QString::number(table[std::size_t(i)].points));
+        row[i]->setAccessibleName(placeSpoken(i + 1, table[std::size_t(i)].name, p[i]->text()));
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace zw {
 
+class LabelRow;
+
 // "Highscore": the five best final scores as the file holds them.
 class TForm18 : public PictureWindow {
     Q_OBJECT
@@ -15,6 +17,7 @@ class TForm18 : public PictureWindow {
 
     void SpeedButton1Click() { stopAndClose(); }
 
+    LabelRow* row[5];  // n and p of one place
     QLabel* n[5];
     QLabel* p[5];
     QPushButton* SpeedButton1;

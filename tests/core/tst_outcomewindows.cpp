@@ -83,6 +83,8 @@ class OutcomeWindowsTest : public QObject {
   private slots:
     void narration_data();
     void narration();
+    void introSaysWhatThePictureSays_data();
+    void introSaysWhatThePictureSays();
     void outcomeComment_data();
     void outcomeComment();
     void buttonStopsTheSoundAndCloses_data();
@@ -133,6 +135,25 @@ void OutcomeWindowsTest::narration() {
     startNarration(parts.services, parts.report);
     QVERIFY(parts.transcript.lines.isEmpty());
     QCOMPARE(parts.reported, soundEffects ? QStringList{kLibraryError} : QStringList{});
+}
+
+void OutcomeWindowsTest::introSaysWhatThePictureSays_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("description");
+    const QString sentence = "Gleich werden Ihnen die Regeln dieses Spiels erklärt.";
+    QTest::newRow("field 1") << 1 << "Daz-Udivar: " + sentence;
+    QTest::newRow("field 4") << 4 << "Dezov Oziroz: " + sentence;
+    QTest::newRow("field 7") << 7 << "Rudizezs Corner: " + sentence;
+    QTest::newRow("field 8: no game") << 8 << sentence;
+}
+
+void OutcomeWindowsTest::introSaysWhatThePictureSays() {
+    QFETCH(int, field);
+    Parts parts;
+    parts.state.IntroField = field;
+    auto window = boardWindow(BoardWindow::Intro)(parts.services, nullptr);
+    QTEST(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Description),
+          "description");
 }
 
 void OutcomeWindowsTest::outcomeComment_data() {
@@ -349,8 +370,12 @@ void OutcomeWindowsTest::longNameStaysInItsPlace() {
     QVERIFY2(text.startsWith(QStringLiteral("Maxim")), qPrintable(text));
     QVERIFY(text.endsWith(QChar(0x2026)));
     QVERIFY(shown->fontMetrics().horizontalAdvance(text) <= shown->width());
-    // Assistive technology gets it whole; in the duel, with whose move it is.
-    const QString heard = kind == Kind::Duel ? name + QStringLiteral(", am Zug") : name;
+    // Assistive technology gets it whole; in the duel, with whose move it is, in the highscore
+    // table, in its place's line.
+    QString heard = name;
+    if (kind == Kind::Duel) heard = name + QStringLiteral(", am Zug");
+    if (kind == Kind::Highscore)
+        heard = QStringLiteral("1. ") + name + QStringLiteral(", 7000 Punkte");
     QVERIFY2(findAccessible(window.get(), heard), qPrintable(dumpAccessible(window.get())));
 }
 
@@ -411,24 +436,32 @@ void OutcomeWindowsTest::highscoreMenuShowsTheTable() {
     table[0] = {"Jürgen", 6000};
     table[1] = {"Anna", 5200};
     table[2] = {"Bert", -20};  // whatever the file says
+    table[3] = {"Cleo", 1};
     QVERIFY(file.write(table));
 
     QVERIFY(rig.board.Highscoreanzeigen1->isEnabled());
-    QStringList names, points;
+    QStringList names, points, read;
     whenModal<TForm18>([&](TForm18* window) {
         for (int i = 0; i < 5; ++i) {
             names << window->n[i]->text();
             points << window->p[i]->text();
         }
-        QCOMPARE(window->n[2]->geometry(), QRect(104, 178, 161, 21));
-        QCOMPARE(window->p[4]->geometry(), QRect(272, 250, 84, 21));
+        read = accessibleNames(window, QAccessible::StaticText);
+        const auto inWindow = [window](QWidget* label) {
+            return QRect(label->mapTo(window, QPoint(0, 0)), label->size());
+        };
+        QCOMPARE(inWindow(window->n[2]), QRect(104, 178, 161, 21));
+        QCOMPARE(inWindow(window->p[4]), QRect(272, 250, 84, 21));
         QCOMPARE(window->p[0]->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
     });
     rig.transcript.clear();
     rig.board.Highscoreanzeigen1->trigger();
-    QCOMPARE(names, (QStringList{"Jürgen", "Anna", "Bert", "leer", "leer"}));
-    QCOMPARE(points, (QStringList{"6000", "5200", "-20", "0", "0"}));
+    QCOMPARE(names, (QStringList{"Jürgen", "Anna", "Bert", "Cleo", "leer"}));
+    QCOMPARE(points, (QStringList{"6000", "5200", "-20", "1", "0"}));
+    // Each place is one line for a screen reader, and its name and points not again.
+    QCOMPARE(read, (QStringList{"1. Jürgen, 6000 Punkte", "2. Anna, 5200 Punkte",
+                                "3. Bert, -20 Punkte", "4. Cleo, 1 Punkt", "5. leer"}));
     QCOMPARE(rig.transcript.lines, (QStringList{"sound MMRES002.DLL Score", "stop"}));
 }
 
@@ -440,6 +473,8 @@ void OutcomeWindowsTest::highscoreWindowWithoutAFileKeepsItsCaptions() {
         whenModal<TForm18>([](TForm18* window) {
             QCOMPARE(window->n[0]->text(), QStringLiteral("leer"));
             QCOMPARE(window->p[0]->text(), QStringLiteral("0"));
+            QCOMPARE(accessibleNames(window, QAccessible::StaticText).value(4),
+                     QStringLiteral("5. leer"));
             window->SpeedButton1->click();
         });
         box->button(QMessageBox::Ok)->click();

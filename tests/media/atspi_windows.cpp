@@ -2,16 +2,21 @@
 // The windows of the options and help menus on fakes, all open at once, for the test that reads
 // them over the desktop's accessibility bus: program information on its first slide, the
 // requirements dialog, the preferences with "Soundeffekte" unticked, and the help; besides them
-// the new-game dialog. Each line on standard input shows the next slide; the program prints
-// "ready" after every step.
+// the new-game dialog, the introduction of Rozid and the highscore table with two players in
+// it. Each line on standard input shows the next slide; the program prints "ready" after every
+// step.
 
 #include "AtspiSteps.h"
+#include "core/Narr.h"
 #include "core/NeuesSpiel.h"
 #include "media/HelpViewer.h"
 #include "media/Programminfo.h"
 #include "persist/Anforderungen.h"
+#include "persist/Highscore.h"
+#include "persist/HighscoreFile.h"
 #include "persist/Prefs.h"
 #include "support/Fakes.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -27,6 +32,12 @@ int main(int argc, char* argv[]) {
     parts.state.SettingsPath = parts.state.ProgramDir + QStringLiteral("Settings.ini");
     writeAll(parts.state.SettingsPath, "[MM_Settings]\nSFX=0\n");
     parts.state.Requirements = Requirements{5, 12, 100, 16, 11, 17, 12};
+    parts.state.IntroField = 6;
+    HighscoreTable table;
+    table[0] = {"Jörg", 250};
+    table[1] = {"Anna", 1};
+    ScriptedPrompts prompts;
+    if (!HighscoreFile(dir.path(), prompts).write(table)) return 1;
 
     TForm9 info(parts.services);
     info.Timer1->stop();  // the slides move on when the test says so
@@ -34,8 +45,10 @@ int main(int argc, char* argv[]) {
     TForm17 preferences(parts.services);
     HelpViewer help(nullptr);
     TForm7 newGame(nullptr, [](auto&, auto&) {});
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{&info, &requirements, &preferences, &newGame})
+    TForm19 intro(parts.services);
+    TForm18 highscore(parts.services);
+    for (QWidget* window : std::initializer_list<QWidget*>{&info, &requirements, &preferences,
+                                                           &newGame, &intro, &highscore})
         window->show();
     help.showContents();
 

@@ -4,7 +4,8 @@
 bus: each window by its caption, the number fields by their labels with their values, the check
 boxes by their labels with their state, the slide on show by what it says; and in the new-game
 dialog, "Los geht's" greyed out once the boxes a screen reader unticks leave fewer than two
-players. Exits 77 (skipped) when the accessibility packages are missing."""
+players; the introduction by what its picture says, and the highscore table one place a line.
+Exits 77 (skipped) when the accessibility packages are missing."""
 
 import time
 
@@ -16,6 +17,17 @@ HITS = "Erforderliche Anzahl an Treffern (15-30):"
 MISSES = "Maximale Anzahl an Fehlern (10-20):"
 FIRST_SLIDE = "Die Zwiebelbande präsentiert"
 SECOND_SLIDE = "Zwiebeltanz!"
+
+
+def named_below(node, depth=0):
+    """The names below node, depth first, as a screen reader's review reads them."""
+    names = []
+    for i in range(node.childCount if depth < 40 else 0):
+        child = node.getChildAtIndex(i)
+        if child.name:
+            names.append(child.name)
+        names += named_below(child, depth + 1)
+    return names
 
 
 def check_windows(path):
@@ -59,6 +71,15 @@ def check_windows(path):
         expect(FIRST_SLIDE + " role", found[FIRST_SLIDE].getRole(), pyatspi.ROLE_IMAGE)
         expect("Schließen", find(found["Programminfo"], "Schließen", pyatspi.ROLE_PUSH_BUTTON)
                is not None, True)
+        # What only the pictures say: the introduction's sentence and its game; the places of the
+        # highscore table, each one line whole, and their names and points not again.
+        intro = find(program_tree(pyatspi, program.name), "Merket auf!", pyatspi.ROLE_DIALOG)
+        expect("Merket auf! description", intro and intro.description,
+               "Rozid: Gleich werden Ihnen die Regeln dieses Spiels erklärt.")
+        highscore = find(program_tree(pyatspi, program.name), "Highscore", pyatspi.ROLE_DIALOG)
+        expect("Highscore lines", highscore and named_below(highscore),
+               ["1. Jörg, 250 Punkte", "2. Anna, 1 Punkt", "3. leer", "4. leer", "5. leer", "OK"])
+
         program.step()
         wait_for(pyatspi, program.name, [SECOND_SLIDE])
         tree = program_tree(pyatspi, program.name)

@@ -14,6 +14,12 @@ QAccessibleInterface* find(QAccessibleInterface* node, const QString& name, int 
     return nullptr;
 }
 
+void collect(QAccessibleInterface* node, QAccessible::Role role, QStringList& out, int depth) {
+    if (!node || depth > 32) return;
+    if (depth > 0 && node->role() == role) out << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i) collect(node->child(i), role, out, depth + 1);
+}
+
 void dump(QAccessibleInterface* node, QString& out, int depth) {
     if (!node || depth > 32) return;
     const QString name = node->text(QAccessible::Name);
@@ -28,6 +34,12 @@ void dump(QAccessibleInterface* node, QString& out, int depth) {
 
 QAccessibleInterface* findAccessible(QWidget* window, const QString& name) {
     return find(QAccessible::queryAccessibleInterface(window), name, 0);
+}
+
+QStringList accessibleNames(QWidget* window, QAccessible::Role role) {
+    QStringList out;
+    collect(QAccessible::queryAccessibleInterface(window), role, out, 0);
+    return out;
 }
 
 QString dumpAccessible(QWidget* window) {

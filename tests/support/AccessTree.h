@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,6 +14,9 @@ namespace zw::test {
 
 // The first node, depth first, whose name is name; nullptr when there is none.
 QAccessibleInterface* findAccessible(QWidget* window, const QString& name);
+// The names of the nodes of that role below window, depth first, as a screen reader's review
+// walks them.
+QStringList accessibleNames(QWidget* window, QAccessible::Role role);
 // "role name = value" for every named node, for a failure message that shows the tree.
 QString dumpAccessible(QWidget* window);
 
