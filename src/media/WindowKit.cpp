@@ -23,6 +23,7 @@
 #include <QResource>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTimer>
 #include <QWindow>
 
 namespace zw {
@@ -314,6 +315,32 @@ void centreByFrame(QWidget* window, const QRect& area) {
     window->windowHandle()->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
 }
 
+namespace {
+class FocusFallback : public QObject {
+  public:
+    explicit FocusFallback(QWidget* window) : QObject(window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Qt gives the focus to a control right after the window's activation event, so what
+        // it left is seen once the activation is through.
+        if (watched == window_ && event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, window_, [window = window_] {
+                if (window->isActiveWindow() && !QApplication::focusWidget())
+                    window->setFocus(Qt::ActiveWindowFocusReason);
+            });
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+}  // namespace
+
+void focusWhenNoControlDoes(QWidget* window) {
+    window->installEventFilter(new FocusFallback(window));
+}
+
 GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize client, Centre centre)
     : QDialog(parent), centre_(centre) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -321,6 +348,7 @@ GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize client, Ce
     setAccessibleName(caption);
     setFixedSize(client);
     setModal(true);
+    focusWhenNoControlDoes(this);
 }
 
 void GameDialog::finish() {

@@ -100,7 +100,14 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
 // afterwards it stays where the player put it.
 void centreByFrame(QWidget* window, const QRect& area);
 
+// Whenever window becomes active and none of its controls takes the keyboard focus, the window
+// takes it itself. A screen reader skips a window's activation that follows one of its own
+// commands (the only way to press the bottle or a picture without a mouse), but it announces a
+// focus change whatever the last key was. Keys reach the window either way, so none does more.
+void focusWhenNoControlDoes(QWidget* window);
+
 // A window with a dialog frame and no border icons: it closes only through its own controls.
+// Where none of its controls takes the focus, the window takes it (focusWhenNoControlDoes).
 class GameDialog : public QDialog {
     Q_OBJECT
   public:

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the keyboard and a screen reader meet in every window the game opens: flat buttons are
 // for the mouse alone, Enter presses a dialog's main button (or the plain button that has the
-// focus), and every counter says what it counts and shows its value. And where each window
-// opens: centred on the board or on the screen.
+// focus), something in the window has the focus once it is active (the window itself where no
+// control takes it), and every counter says what it counts and shows its value. And where each
+// window opens: centred on the board or on the screen.
 
 #include "core/NeuesSpiel.h"
 #include "core/WindowTables.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -72,6 +74,15 @@ const QList<Window>& windows() {
          {{"lp1", "Gläser von Anna"}, {"lp2", "Gläser von Cleo"}},
          Opens::OnBoard},
         {"Ereigniskarte", [](auto& p) { return field(8, p); }, "", {}},
+        {"Spielausgang",
+         [](auto& p) {
+             auto popup = board(BoardWindow::Outcome, p);
+             // It closes itself after a second; here it stays until the test is through.
+             popup->template findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+             return popup;
+         },
+         "",
+         {}},
         {"Mitspieler auswählen", [](auto& p) { return board(BoardWindow::Partner, p); }, "", {}},
         {"Endergebnis", [](auto& p) { return board(BoardWindow::Result, p); }, "OK", {}},
         {"Neues Spiel",
@@ -170,6 +181,8 @@ class WindowKeysTest : public QObject {
     void flatButtonsAreForTheMouseOnly();
     void enterPressesTheMainButton_data() { flatButtonsAreForTheMouseOnly_data(); }
     void enterPressesTheMainButton();
+    void opensWithTheFocus_data() { flatButtonsAreForTheMouseOnly_data(); }
+    void opensWithTheFocus();
     void countersSayWhatTheyCount_data() { flatButtonsAreForTheMouseOnly_data(); }
     void countersSayWhatTheyCount();
     void opensCentredOnTheBoardOrTheScreen_data() { flatButtonsAreForTheMouseOnly_data(); }
@@ -217,6 +230,19 @@ void WindowKeysTest::enterPressesTheMainButton() {
         auto* push = qobject_cast<QPushButton*>(control);
         QCOMPARE(shown.presses(), push ? QStringList{push->text()} : main);
     }
+}
+
+void WindowKeysTest::opensWithTheFocus() {
+    QFETCH(int, index);
+    Shown shown(windows()[index]);
+    QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+    // A screen reader told of nothing but the activation may stay silent; the focus it
+    // announces in any case.
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY2(focused == shown.window.get() || shown.window->isAncestorOf(focused),
+             qPrintable(focused->objectName()));
+    QVERIFY(QAccessible::queryAccessibleInterface(focused)->state().focused);
 }
 
 namespace {

@@ -76,28 +76,42 @@ def act(node, action_name):
     return True
 
 
-def names_announced(pyatspi, deed, quiet=1.5):
-    """The names that name-change events carry over the bus, in order, while deed() runs and
-    for quiet seconds after it: what a screen reader is told to read out again."""
+def events_during(pyatspi, kind, deed, read, quiet=1.5):
+    """read(event) of every event of that kind over the bus, in order, while deed() runs and
+    for quiet seconds after it."""
     from gi.repository import GLib
 
-    kind = "object:property-change:accessible-name"
     heard = []
 
     def listen(event):
-        heard.append(event.any_data if isinstance(event.any_data, str) else event.source.name)
+        heard.append(read(event))
 
-    pyatspi.Registry.registerEventListener(listen, kind)
-    try:
-        deed()
-        context = GLib.MainContext.default()
-        deadline = time.monotonic() + quiet
+    context = GLib.MainContext.default()
+
+    def serve(seconds):
+        deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if not context.iteration(False):
                 time.sleep(0.02)
+
+    pyatspi.Registry.registerEventListener(listen, kind)
+    try:
+        # The program learns of a new listener over the bus and sends the kind only from then.
+        serve(0.5)
+        deed()
+        serve(quiet)
     finally:
         pyatspi.Registry.deregisterEventListener(listen, kind)
     return heard
+
+
+def names_announced(pyatspi, deed, quiet=1.5):
+    """The names that name-change events carry over the bus, in order, while deed() runs and
+    for quiet seconds after it: what a screen reader is told to read out again."""
+    return events_during(
+        pyatspi, "object:property-change:accessible-name", deed,
+        lambda event: event.any_data if isinstance(event.any_data, str) else event.source.name,
+        quiet)
 
 
 def settled(read, wanted, timeout=5):
