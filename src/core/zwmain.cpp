@@ -120,6 +120,9 @@ TForm1::TForm1(Services services, HighscoreBook& highscore, const QString& progr
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Zwiebeltanz! V1.0"));
     setAccessibleName(windowTitle());
+    // Nothing on the board takes the focus; a screen reader hears of the board's return after
+    // a window through the focus the board takes then.
+    focusWhenNoControlDoes(this);
     buildBoard();
     buildMenu();
     rules_.FormCreate(programDir);

@@ -48,6 +48,7 @@ class BoardTest : public QObject {
     void greetingAfterTheFirstFrame();
     void gameCommandsWaitForTheRound();
     void doubleClickOnTheCardSpinsNothing();
+    void boardTakesTheFocusBackFromAWindow();
 };
 
 void BoardTest::boardLayout() {
@@ -448,6 +449,28 @@ void BoardTest::doubleClickOnTheCardSpinsNothing() {
 
     QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(rig.state.Spinning);  // a click of its own spins
+}
+
+void BoardTest::boardTakesTheFocusBackFromAWindow() {
+    // Nothing on the board takes the focus, so the board itself does, as the program's first
+    // window and again when a window over it closes: a screen reader hears of it then.
+    BoardRig rig;
+    rig.state.FirstActivation = false;  // no credits
+    rig.board.show();
+    rig.board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.board));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&rig.board));
+    {
+        GameDialog window(&rig.board, QStringLiteral("Ereigniskarte"), QSize(250, 300),
+                          GameDialog::Centre::Screen);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&window));
+    }
+    rig.board.activateWindow();  // what the window manager does
+    QVERIFY(QTest::qWaitForWindowActive(&rig.board));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&rig.board));
 }
 
 void BoardTest::bottleTakesItsWholeStripForItsFirstTurn_data() {
