@@ -6,7 +6,7 @@ a screen reader that skipped the window's activation (it does after its own key 
 the only way to press the bottle without a mouse) hears of the window through that focus,
 the card with its words. Exits 77 (skipped) when the accessibility packages are missing."""
 
-from atspi_harness import Reading, events_during, run
+from atspi_harness import Heard, Reading, run
 
 CARD_WORDS = "Sie zahlen jedem Mitspieler 50 Punkte."
 
@@ -14,21 +14,21 @@ CARD_WORDS = "Sie zahlen jedem Mitspieler 50 Punkte."
 def check_focus(path):
     import pyatspi  # connects to the session's accessibility bus
 
+    def read(event):
+        if not event.detail1:
+            return None  # what lost it may be gone already, as the card is
+        node = event.source
+        return (node.getRoleName(), node.name, node.description,
+                node.getState().contains(pyatspi.STATE_FOCUSED))
+
+    focus = Heard(pyatspi, "object:state-changed:focused", read)
     reading = Reading(path)
     program, failures, expect = reading.program, reading.failures, reading.expect
 
     def focused_on_opening(what):
         """(role, name, description, focused now) of what gains the focus as the next window
-        opens; the focus events that leave a node are left out."""
-        def read(event):
-            if not event.detail1:
-                return None  # what lost it may be gone already, as the card is
-            node = event.source
-            return (node.getRoleName(), node.name, node.description,
-                    node.getState().contains(pyatspi.STATE_FOCUSED))
-
-        heard = events_during(pyatspi, "object:state-changed:focused", program.step, read)
-        gained = [event for event in heard if event is not None]
+        opens."""
+        gained = [event for event in focus.during(program.step) if event is not None]
         if not gained:
             failures.append("no focus event as %s opens" % what)
         return gained
@@ -38,6 +38,7 @@ def check_focus(path):
                [("dialog", "Ereigniskarte", CARD_WORDS, True)])
         expect("focus as the popup opens", focused_on_opening("the popup"),
                [("dialog", "Verloren", "", True)])
+    focus.close()
     return failures
 
 

@@ -76,33 +76,49 @@ def act(node, action_name):
     return True
 
 
+def serve(seconds):
+    """Lets the bus deliver its events to the listeners for that long."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
+class Heard:
+    """read(event) of the events of one kind over the bus. A program asks the bus for the
+    listeners as it starts and learns of later ones only after a while: made before the
+    program starts, it hears every event from the program's first."""
+
+    def __init__(self, pyatspi, kind, read):
+        self.pyatspi, self.kind, self.read = pyatspi, kind, read
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.listen, kind)
+
+    def listen(self, event):
+        self.events.append(self.read(event))
+
+    def during(self, deed, quiet=1.5):
+        """What is heard while deed() runs and for quiet seconds after it, in order."""
+        self.events = []
+        deed()
+        serve(quiet)
+        return self.events
+
+    def close(self):
+        self.pyatspi.Registry.deregisterEventListener(self.listen, self.kind)
+
+
 def events_during(pyatspi, kind, deed, read, quiet=1.5):
     """read(event) of every event of that kind over the bus, in order, while deed() runs and
     for quiet seconds after it."""
-    from gi.repository import GLib
-
-    heard = []
-
-    def listen(event):
-        heard.append(read(event))
-
-    context = GLib.MainContext.default()
-
-    def serve(seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if not context.iteration(False):
-                time.sleep(0.02)
-
-    pyatspi.Registry.registerEventListener(listen, kind)
+    heard = Heard(pyatspi, kind, read)
     try:
-        # The program learns of a new listener over the bus and sends the kind only from then.
-        serve(0.5)
-        deed()
-        serve(quiet)
+        return heard.during(deed, quiet)
     finally:
-        pyatspi.Registry.deregisterEventListener(listen, kind)
-    return heard
+        heard.close()
 
 
 def names_announced(pyatspi, deed, quiet=1.5):
