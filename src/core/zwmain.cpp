@@ -239,14 +239,9 @@ void TForm1::buildMenu() {
     const char* practiceNames[7] = {
         "BatKiller1",          "Coins1", "RidozazovisRache1", "FieseWrfel1",
         "OlgasGesangsstunde1", "Mlli1",  "RudizezsCorner1"};
-    const QString practiceCaptions[7] = {
-        QStringLiteral("&Daz-Udivar"),           QStringLiteral("&Coins"),
-        QStringLiteral("&Ridozazovi's Rache"),   QStringLiteral("&Dezov Oziroz"),
-        QStringLiteral("&Olga's Gesangsstunde"), QStringLiteral("&Rozid"),
-        QStringLiteral("&Rudizezs Corner")};
     for (int i = 0; i < 7; ++i) {
-        practice[i] = item(ueben, practiceNames[i], practiceCaptions[i]);
         const int field = i + 1;  // the item's Tag
+        practice[i] = item(ueben, practiceNames[i], u'&' + gameName(field));
         onMenu(practice[i], [this, field] { rules_.BatKiller1Click(field); });
     }
 
