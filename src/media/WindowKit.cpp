@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QResource>
 #include <QScreen>
 #include <QStyleOption>
@@ -192,8 +191,23 @@ QString captionText(QString text) {
 }
 
 QString spokenText(const QString& shown) {
-    static const QRegularExpression brokenWord(QStringLiteral("-\\r?\\n(?=\\p{Ll})"));
-    return QString(shown).remove(brokenWord);
+    // Every label comes here as it is made, the board's too before its first frame: a plain
+    // walk through the text, with nothing to compile.
+    if (!shown.contains(u'\n')) return shown;
+    QString spoken;
+    spoken.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'-') {
+            qsizetype next = i + 1;
+            if (next < shown.size() && shown[next] == u'\r') ++next;
+            if (next + 1 < shown.size() && shown[next] == u'\n' && shown[next + 1].isLower()) {
+                i = next;  // the hyphen and the line break go
+                continue;
+            }
+        }
+        spoken += shown[i];
+    }
+    return spoken;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
