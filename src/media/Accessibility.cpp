@@ -18,6 +18,16 @@ QString nameOf(const QWidget* w) {
     return w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName();
 }
 
+// A widget of the game's own that is read by its name, or by its layout name if it has none.
+class NamedWidget : public QAccessibleWidget {
+  public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return nameOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A counter reads as static text whose value is its number. Screen readers on the desktop see
 // only what Qt's bridge passes on, and the bridge passes a number on through the value
 // interface and the digits through the text interface, never through the plain Value text.
@@ -123,14 +133,10 @@ class AccessibleCounter : public QAccessibleWidget,
     }
 };
 
-class AccessiblePictureButton : public QAccessibleWidget {
+class AccessiblePictureButton : public NamedWidget {
   public:
-    explicit AccessiblePictureButton(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {
+    explicit AccessiblePictureButton(QWidget* w) : NamedWidget(w, QAccessible::Button) {
         addControllingSignal(QStringLiteral("clicked()"));
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return nameOf(widget());
-        return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
@@ -141,24 +147,16 @@ class AccessiblePictureButton : public QAccessibleWidget {
 };
 
 // A picture that only shows something: a graphic, named by its layout name.
-class AccessibleGraphic : public QAccessibleWidget {
+class AccessibleGraphic : public NamedWidget {
   public:
-    explicit AccessibleGraphic(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return nameOf(widget());
-        return QAccessibleWidget::text(t);
-    }
+    explicit AccessibleGraphic(QWidget* w) : NamedWidget(w, QAccessible::Graphic) {}
 };
 
 // A row of labels: one piece of static text, its name; its labels are not in the tree, so a
 // screen reader's review reads the row whole and each of them not again.
-class AccessibleRow : public QAccessibleWidget {
+class AccessibleRow : public NamedWidget {
   public:
-    explicit AccessibleRow(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return nameOf(widget());
-        return QAccessibleWidget::text(t);
-    }
+    explicit AccessibleRow(QWidget* w) : NamedWidget(w, QAccessible::StaticText) {}
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
