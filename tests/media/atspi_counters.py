@@ -5,7 +5,7 @@
 bus, from the real program on a private X server and a private session bus. Exits 77 (skipped)
 when the accessibility packages are missing."""
 
-from atspi_harness import (Reading, find, names_announced, placement_faults, program_tree, run,
+from atspi_harness import (Reading, find, placement_faults, program_tree, run,
                            settled, value_and_text, wait_for)
 
 BOARD = "Zwiebeltanz! V1.0"
@@ -50,7 +50,7 @@ def check_counters(board):
                               "Spieler 3, spielt nicht mit": "spielt nicht mit"},
                     "Änne ist am Zug")
         # Only the two names whose state changed are read out again.
-        heard = names_announced(pyatspi, program.step)
+        heard = reading.names_announced(program.step)
         heard = sorted(n for n in heard if n.startswith(("Änne", "Bert", "Spieler")))
         if heard != ["Bert, am Zug", "Änne"]:
             failures.append("passing the turn announced %r" % heard)

@@ -11,7 +11,7 @@ none of the grid's. Exits 77 (skipped) when the accessibility packages are missi
 
 import time
 
-from atspi_harness import (Reading, act, count, find, names_announced, placement_faults,
+from atspi_harness import (Reading, act, count, find, placement_faults,
                            program_tree, run, settled, wait_for)
 
 CAPTIONS = ("Ridozazovi's Rache", "Olga's Gesangsstunde", "Rozid", "Coins", "Dezov Oziroz")
@@ -100,12 +100,12 @@ def check_games(path):
 
         # A turned coin is announced once under its new name, and so is the slot it fills;
         # the slots that stay empty are not read out again.
-        heard = names_announced(pyatspi, lambda: press(found["Coins"], "Münze 1"))
+        heard = reading.names_announced(lambda: press(found["Coins"], "Münze 1"))
         expect("names announced when a coin turns",
                sorted(n for n in heard if n.startswith(("Münze", "Aufgedeckt"))),
                ["Aufgedeckt 1: 3", "Münze 1: 3"])
         # A throw leaves the grid as it was: none of its cells is read out again.
-        heard = names_announced(pyatspi, lambda: press(found["Dezov Oziroz"], "Würfeln"))
+        heard = reading.names_announced(lambda: press(found["Dezov Oziroz"], "Würfeln"))
         expect("grid cells announced after a throw",
                [n for n in heard if n.startswith("Gitter")], [])
 

@@ -111,23 +111,6 @@ class Heard:
         self.pyatspi.Registry.deregisterEventListener(self.listen, self.kind)
 
 
-def events_during(pyatspi, kind, deed, read, quiet=1.5):
-    """read(event) of every event of that kind over the bus, in order, while deed() runs and
-    for quiet seconds after it."""
-    heard = Heard(pyatspi, kind, read)
-    try:
-        return heard.during(deed, quiet)
-    finally:
-        heard.close()
-
-
-def names_announced(pyatspi, deed, quiet=1.5):
-    """The names that name-change events carry over the bus, in order, while deed() runs and
-    for quiet seconds after it: what a screen reader is told to read out again."""
-    return events_during(
-        pyatspi, "object:property-change:accessible-name", deed,
-        lambda event: event.any_data if isinstance(event.any_data, str) else event.source.name,
-        quiet)
 
 
 def settled(read, wanted, timeout=5):
@@ -182,8 +165,19 @@ class Reading:
     found wrong. Its with-block closes the program again however the reading ends."""
 
     def __init__(self, path):
+        import pyatspi  # connects to the session's accessibility bus
+
+        # Listening from before the program starts: see Heard.
+        self.names = Heard(
+            pyatspi, "object:property-change:accessible-name",
+            lambda event: event.any_data if isinstance(event.any_data, str) else event.source.name)
         self.program = Program(path)
         self.failures = []
+
+    def names_announced(self, deed, quiet=1.5):
+        """The names that name-change events carry over the bus, in order, while deed() runs
+        and for quiet seconds after it: what a screen reader is told to read out again."""
+        return self.names.during(deed, quiet)
 
     def expect(self, what, got, wanted):
         if got != wanted:
@@ -194,6 +188,7 @@ class Reading:
 
     def __exit__(self, *_):
         self.program.close()
+        self.names.close()
 
 
 def value_and_text(node):
