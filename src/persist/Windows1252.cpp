@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Windows1252.h"
 
-#include <QHash>
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 
@@ -11,31 +8,28 @@ namespace zw {
 
 namespace {
 
-// The code page in both directions, taken once from the system's converter. A converter per
-// character made a highscore write open some thousand of them; a table answers at once.
-struct CodePage {
-    std::array<QChar, 256> fromByte;
-    QHash<char16_t, char> toByte;
-
-    CodePage() {
-        QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
-        for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            // Without the converter, the part that Windows-1252 shares with Latin-1.
-            const QString one =
-                decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString(QChar(b));
-            fromByte[std::size_t(b)] =
-                one.size() == 1 && !decoder.hasError() ? one[0] : QChar::ReplacementCharacter;
-            if (fromByte[std::size_t(b)] != QChar::ReplacementCharacter)
-                toByte.insert(fromByte[std::size_t(b)].unicode(), byte);
-            if (decoder.isValid()) decoder.resetState();
-        }
-    }
+// Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F, which hold these characters. The five
+// bytes the code page leaves unused stand for the control characters of their own number, as
+// Windows and the system's converter read them.
+constexpr std::array<char16_t, 32> kFrom80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-const CodePage& codePage() {
-    static const CodePage page;
-    return page;
+bool sharedWithLatin1(unsigned code) {
+    return code < 0x80 || (code >= 0xA0 && code <= 0xFF);
+}
+
+QChar fromByte(quint8 byte) {
+    return sharedWithLatin1(byte) ? QChar(byte) : QChar(kFrom80[std::size_t(byte - 0x80)]);
+}
+
+char toByte(char16_t character) {
+    if (sharedWithLatin1(character)) return char(character);
+    const auto* at = std::find(kFrom80.begin(), kFrom80.end(), character);
+    return at == kFrom80.end() ? '?' : char(0x80 + (at - kFrom80.begin()));
 }
 
 // Bytes beyond plain ASCII that are valid UTF-8 as a whole.
@@ -49,14 +43,12 @@ bool readsAsUtf8(const QByteArray& bytes) {
 }  // namespace
 
 QString fromWindows1252(const QByteArray& bytes) {
-    const CodePage& page = codePage();
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) text[i] = page.fromByte[quint8(bytes[i])];
+    for (qsizetype i = 0; i < bytes.size(); ++i) text[i] = fromByte(quint8(bytes[i]));
     return text;
 }
 
 QByteArray toWindows1252(const QString& text) {
-    const CodePage& page = codePage();
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -64,7 +56,7 @@ QByteArray toWindows1252(const QString& text) {
         // surrogate followed by a low one is a pair; a lone half stands alone, so that the
         // character after it survives.
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        out += page.toByte.value(text[i].unicode(), '?');
+        out += toByte(text[i].unicode());
     }
     return out;
 }
