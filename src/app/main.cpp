@@ -68,6 +68,9 @@ int main(int argc, char* argv[]) {
     zw::Services services{state, options, random, clock, shelf};
     zw::BoxPrompts prompts;
     zw::HighscoreFile highscore(folders.writable, prompts);
+    // A first start writes the empty highscore table, which waits for the disk; the board is
+    // built meanwhile.
+    highscore.prepareAhead();
 
     zw::TForm1 board(services, highscore, folders.writable, std::move(files.pictures));
     prompts.setParent(&board);

@@ -45,11 +45,24 @@ void insertHighscore(HighscoreTable& table, int place, const QString& name, int 
 HighscoreFile::HighscoreFile(const QString& programDir, HighscorePrompts& prompts)
     : path_(QDir(programDir).filePath(QStringLiteral("Highscore.zwh"))), prompts_(prompts) {}
 
-bool HighscoreFile::PrepareHighscoreFile() {
+QString HighscoreFile::prepare() const {
     removeStaleTemporaryFiles(path_);
-    if (QFile::exists(path_)) return true;
-    table_ = HighscoreTable{};
-    return write(table_);
+    if (QFile::exists(path_)) return {};
+    QString failure;
+    return writeFileSafely(path_, encodeHighscore(HighscoreTable{}), &failure) ? QString()
+                                                                               : failure;
+}
+
+void HighscoreFile::prepareAhead() {
+    if (!preparing_.valid())
+        preparing_ = std::async(std::launch::async, [this] { return prepare(); });
+}
+
+bool HighscoreFile::PrepareHighscoreFile() {
+    const QString failure = preparing_.valid() ? preparing_.get() : prepare();
+    if (failure.isEmpty()) return true;
+    prompts_.fileError(failure);
+    return false;
 }
 
 bool HighscoreFile::read(HighscoreTable& table) {

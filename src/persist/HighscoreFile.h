@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <future>
 
 namespace zw {
 
@@ -47,6 +48,10 @@ class HighscoreFile : public HighscoreBook {
     HighscoreFile(const QString& programDir, HighscorePrompts& prompts);
 
     bool PrepareHighscoreFile() override;
+    // Begins PrepareHighscoreFile's work on a thread of its own. On a first start that work
+    // writes the file and waits for the disk, and the board can be built meanwhile.
+    // PrepareHighscoreFile then takes the outcome and reports a failure, as it would have.
+    void prepareAhead();
     bool EnterHighscore(int points, const QString& name) override;
 
     // Reads the table; false (error reported, table untouched) when the file cannot be read.
@@ -56,9 +61,14 @@ class HighscoreFile : public HighscoreBook {
     const QString& path() const { return path_; }
 
   private:
+    // PrepareHighscoreFile's work, which touches nothing but the file: the text of its
+    // failure, empty when the file is there.
+    QString prepare() const;
+
     QString path_;
     HighscorePrompts& prompts_;
     HighscoreTable table_;
+    std::future<QString> preparing_;  // last: its end waits for work begun ahead
 };
 
 }  // namespace zw

@@ -49,6 +49,7 @@ const Places kTable = {{"Olga", 1000}, {"Rudi", 800}, {"Zora", 500}, {"Bat", 300
 class HighscoreTest : public QObject {
     Q_OBJECT
   private slots:
+    void newFileIsFiveEmptyPlaces_data();
     void newFileIsFiveEmptyPlaces();
     void existingFileIsLeftAlone();
     void scoreTakesItsPlace_data();
@@ -64,12 +65,30 @@ class HighscoreTest : public QObject {
     void namesAreStoredInWindows1252_data();
     void namesAreStoredInWindows1252();
     void unreadableFileIsReportedBeforeAnyQuestion();
+    void fileInAMissingDirectoryIsReported_data();
     void fileInAMissingDirectoryIsReported();
     void failedRewriteKeepsTheOldFile();
 };
 
+// The start prepares the file ahead, on a thread of its own; what PrepareHighscoreFile does
+// and reports is the same either way.
+void preparedAheadOrNot() {
+    QTest::addColumn<bool>("ahead");
+    QTest::newRow("when asked") << false;
+    QTest::newRow("ahead") << true;
+}
+
+void HighscoreTest::newFileIsFiveEmptyPlaces_data() {
+    preparedAheadOrNot();
+}
+
 void HighscoreTest::newFileIsFiveEmptyPlaces() {
+    QFETCH(bool, ahead);
     Fixture f;
+    if (ahead) {
+        f.file.prepareAhead();
+        QTRY_VERIFY(QFile::exists(f.path()));  // written before it is asked for
+    }
     QVERIFY(f.file.PrepareHighscoreFile());
     const QByteArray bytes = readAll(f.path());
     QCOMPARE(bytes.size(), 1300);
@@ -283,7 +302,12 @@ void HighscoreTest::unreadableFileIsReportedBeforeAnyQuestion() {
     QVERIFY(!QFile::exists(f.path()));
 }
 
+void HighscoreTest::fileInAMissingDirectoryIsReported_data() {
+    preparedAheadOrNot();
+}
+
 void HighscoreTest::fileInAMissingDirectoryIsReported() {
+    QFETCH(bool, ahead);
     // The program's directory is a plain file here, so nothing can be made in it, not even
     // by a privileged user.
     QTemporaryDir dir;
@@ -291,6 +315,7 @@ void HighscoreTest::fileInAMissingDirectoryIsReported() {
     writeAll(notADirectory, "x");
     ScriptedPrompts prompts;
     HighscoreFile file(notADirectory, prompts);
+    if (ahead) file.prepareAhead();
     QVERIFY(!file.PrepareHighscoreFile());
     QCOMPARE(prompts.errors.size(), 1);
     QVERIFY(prompts.errors[0].startsWith(
