@@ -45,21 +45,23 @@ void insertHighscore(HighscoreTable& table, int place, const QString& name, int 
 HighscoreFile::HighscoreFile(const QString& programDir, HighscorePrompts& prompts)
     : path_(QDir(programDir).filePath(QStringLiteral("Highscore.zwh"))), prompts_(prompts) {}
 
-QString HighscoreFile::prepare() const {
-    removeStaleTemporaryFiles(path_);
-    if (QFile::exists(path_)) return {};
+namespace {
+// PrepareHighscoreFile's work, which touches nothing but the file: the text of its failure,
+// empty when the file is there.
+QString prepareFile(const QString& path) {
+    removeStaleTemporaryFiles(path);
+    if (QFile::exists(path)) return {};
     QString failure;
-    return writeFileSafely(path_, encodeHighscore(HighscoreTable{}), &failure) ? QString()
-                                                                               : failure;
+    return writeFileSafely(path, encodeHighscore(HighscoreTable{}), &failure) ? QString() : failure;
 }
+}  // namespace
 
 void HighscoreFile::prepareAhead() {
-    if (!preparing_.valid())
-        preparing_ = std::async(std::launch::async, [this] { return prepare(); });
+    if (!preparing_.valid()) preparing_ = std::async(std::launch::async, prepareFile, path_);
 }
 
 bool HighscoreFile::PrepareHighscoreFile() {
-    const QString failure = preparing_.valid() ? preparing_.get() : prepare();
+    const QString failure = preparing_.valid() ? preparing_.get() : prepareFile(path_);
     if (failure.isEmpty()) return true;
     prompts_.fileError(failure);
     return false;

@@ -61,14 +61,10 @@ class HighscoreFile : public HighscoreBook {
     const QString& path() const { return path_; }
 
   private:
-    // PrepareHighscoreFile's work, which touches nothing but the file: the text of its
-    // failure, empty when the file is there.
-    QString prepare() const;
-
     QString path_;
     HighscorePrompts& prompts_;
     HighscoreTable table_;
-    std::future<QString> preparing_;  // last: its end waits for work begun ahead
+    std::future<QString> preparing_;  // its end waits for work begun ahead
 };
 
 }  // namespace zw
