@@ -26,8 +26,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,7 @@ struct Timing {
     double mapped = 0;   // ms from spawn to the window being mapped
     double painted = 0;  // ms from spawn to its first drawn frame
     double cpu = 0;      // ms of processor time all its threads had used by then
+    double faults = 0;   // page faults of all its threads by then
 };
 
 // Processor time of all threads of a process so far, from the scheduler's own count, which is
@@ -69,6 +72,25 @@ double cpuMs(pid_t pid) {
         if (in >> run) ns += run;
     }
     return ns / 1e6;
+}
+
+// Page faults of all threads of a process so far (minor and major). Each one costs the same
+// from run to run, unlike time: the count shows what a change does to the memory a start
+// touches, on a machine where a fault is dear.
+double faultCount(pid_t pid) {
+    std::ifstream in(fs::path("/proc") / std::to_string(pid) / "stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The program's name, in parentheses, may hold spaces; the fields follow the last ")".
+    const std::size_t named = stat.rfind(')');
+    if (named == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(named + 1));
+    std::string field;
+    double minor = 0, major = 0;
+    for (int i = 1; i <= 10 && fields >> field; ++i) {
+        if (i == 8) minor = std::stod(field);
+        if (i == 10) major = std::stod(field);
+    }
+    return minor + major;
 }
 
 // Watches the X server for the titled window of a program it starts.
@@ -124,7 +146,10 @@ class Watcher {
         if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
             fail("cannot start " + path);
         std::optional<Timing> timing = wait(spawned);
-        if (timing) timing->cpu = cpuMs(pid);
+        if (timing) {
+            timing->cpu = cpuMs(pid);
+            timing->faults = faultCount(pid);
+        }
         if (frozen_ && timing) {
             kill(pid, SIGSTOP);
             frozen_ = false;
@@ -270,8 +295,9 @@ int main(int argc, char* argv[]) {
     startGame();
     startFloor();
 
-    std::vector<double> game, floor, ratio, gameMapped, floorMapped, gameCpu, floorCpu;
-    std::printf("start  game ms (mapped, cpu)  floor ms (mapped, cpu)  ratio\n");
+    std::vector<double> game, floor, ratio, gameMapped, floorMapped, gameCpu, floorCpu, gameFaults,
+        floorFaults;
+    std::printf("start  game ms (mapped, cpu, faults)  floor ms (mapped, cpu, faults)  ratio\n");
     for (int i = 0; i < starts; ++i) {
         // Alternate which one goes first, so neither always follows the other.
         Timing g, f;
@@ -288,16 +314,19 @@ int main(int argc, char* argv[]) {
         floorMapped.push_back(f.mapped);
         gameCpu.push_back(g.cpu);
         floorCpu.push_back(f.cpu);
+        gameFaults.push_back(g.faults);
+        floorFaults.push_back(f.faults);
         ratio.push_back(g.painted / f.painted);
-        std::printf("%5d  %7.0f (%5.0f, %4.0f)     %7.0f (%5.0f, %4.0f)    %5.2f\n", i + 1,
-                    g.painted, g.mapped, g.cpu, f.painted, f.mapped, f.cpu, ratio.back());
+        std::printf("%5d  %7.0f (%5.0f, %4.0f, %5.0f)     %7.0f (%5.0f, %4.0f, %5.0f)    %5.2f\n",
+                    i + 1, g.painted, g.mapped, g.cpu, g.faults, f.painted, f.mapped, f.cpu,
+                    f.faults, ratio.back());
     }
     std::printf(
         "start-up to the first frame, %d starts each in turns, each from a new folder: game "
-        "median %.0f ms (mapped %.0f, processor %.0f), floor median %.0f ms (mapped %.0f, "
-        "processor %.0f), median ratio %.2f (%.2f to %.2f)\n",
-        starts, median(game), median(gameMapped), median(gameCpu), median(floor),
-        median(floorMapped), median(floorCpu), median(ratio),
+        "median %.0f ms (mapped %.0f, processor %.0f, page faults %.0f), floor median %.0f ms "
+        "(mapped %.0f, processor %.0f, page faults %.0f), median ratio %.2f (%.2f to %.2f)\n",
+        starts, median(game), median(gameMapped), median(gameCpu), median(gameFaults),
+        median(floor), median(floorMapped), median(floorCpu), median(floorFaults), median(ratio),
         *std::min_element(ratio.begin(), ratio.end()),
         *std::max_element(ratio.begin(), ratio.end()));
     fs::remove_all(scratch);
