@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <system_error>
+
 namespace zw {
 
 QByteArray encodeHighscore(const HighscoreTable& table) {
@@ -57,7 +59,12 @@ QString prepareFile(const QString& path) {
 }  // namespace
 
 void HighscoreFile::prepareAhead() {
-    if (!preparing_.valid()) preparing_ = std::async(std::launch::async, prepareFile, path_);
+    if (preparing_.valid()) return;
+    try {
+        preparing_ = std::async(std::launch::async, prepareFile, path_);
+    } catch (const std::system_error&) {
+        // No thread to be had: PrepareHighscoreFile does the work itself.
+    }
 }
 
 bool HighscoreFile::PrepareHighscoreFile() {
