@@ -111,8 +111,6 @@ class Heard:
         self.pyatspi.Registry.deregisterEventListener(self.listen, self.kind)
 
 
-
-
 def settled(read, wanted, timeout=5):
     """read() once it returns wanted, or what it returns when timeout seconds have passed: a
     change may take a moment to arrive over the bus."""
