@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
 
     zw::GameState state;
     zw::Options options;
-    zw::SeededRandom chance(quint64(QDateTime::currentMSecsSinceEpoch()));
+    zw::SeededRandom chance{quint64(QDateTime::currentMSecsSinceEpoch())};
     AimedBottle bottle(chance);
     zw::EventLoopClock clock;
     zw::SdlSoundPlayer sound;

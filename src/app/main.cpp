@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
 
     zw::GameState state;
     zw::Options options;
-    zw::SeededRandom random(quint64(QDateTime::currentMSecsSinceEpoch()));
+    zw::SeededRandom random{quint64(QDateTime::currentMSecsSinceEpoch())};
     zw::EventLoopClock clock;
     zw::SdlSoundPlayer player;
     zw::FileShelf shelf(folders.data, player, zw::screenPixelRatio());

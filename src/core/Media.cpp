@@ -20,7 +20,7 @@ class FileLibrary : public Library {
     }
     QByteArray picture(const QString& name) override {
         if (pixelRatio_ > 1) {
-            const QByteArray sharp = library_->resource(name + QStringLiteral("@2x"));
+            QByteArray sharp = library_->resource(name + QStringLiteral("@2x"));
             if (!sharp.isEmpty()) return sharp;
         }
         return library_->resource(name);

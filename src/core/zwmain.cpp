@@ -197,7 +197,7 @@ void TForm1::buildBoard() {
 }
 
 void TForm1::buildMenu() {
-    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+    auto item = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         return a;

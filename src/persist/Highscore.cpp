@@ -13,7 +13,7 @@ constexpr int kNameLeft = 104, kPointsLeft = 272;
 // A place as a screen reader reads it: "1. Jörg, 250 Punkte"; an empty place, "leer" with
 // no points, as "2. leer".
 QString placeSpoken(int place, const QString& name, const QString& points) {
-    const QString start = QStringLiteral("%1. %2").arg(place).arg(name);
+    QString start = QStringLiteral("%1. %2").arg(place).arg(name);
     if (name == QStringLiteral("leer") && points == QStringLiteral("0")) return start;
     return QStringLiteral("%1, %2 %3")
         .arg(start, points,
