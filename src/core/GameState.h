@@ -64,9 +64,10 @@ struct Options {
 };
 
 // The fields of the bottle that the round treats apart: Rudizezs Corner, played with a
-// partner, and the event card, the last field. Fields 1 to 7 are the mini-games.
+// partner, and the event card, the last field. The fields before it are the mini-games.
 constexpr int kPartnerField = 7;
 constexpr int kEventField = 8;
+constexpr int kMiniGames = kEventField - 1;
 
 // A player's clothing items at the start of a game; buying back never goes past it.
 constexpr int kFullyDressed = 6;

@@ -21,9 +21,9 @@ void playWithSoundEffects(Services& services, const QString& library, const QStr
 }
 
 QString narrationOf(int introField) {
-    static const char* const kNarrations[7] = {"Bat",    "Coins",  "DB",     "Wuerfel",
-                                               "Gesang", "Muelli", "Rudizez"};
-    if (introField < 1 || introField > 7) return {};
+    static const char* const kNarrations[kMiniGames] = {"Bat",    "Coins",  "DB",     "Wuerfel",
+                                                        "Gesang", "Muelli", "Rudizez"};
+    if (introField < 1 || introField > kMiniGames) return {};
     return QString::fromLatin1(kNarrations[introField - 1]);
 }
 

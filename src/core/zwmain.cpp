@@ -236,10 +236,10 @@ void TForm1::buildMenu() {
 
     QMenu* ueben = bar->addMenu(QStringLiteral("Ü&ben"));
     ueben->setObjectName(QStringLiteral("ben1"));
-    const char* practiceNames[7] = {
+    const char* practiceNames[kMiniGames] = {
         "BatKiller1",          "Coins1", "RidozazovisRache1", "FieseWrfel1",
         "OlgasGesangsstunde1", "Mlli1",  "RudizezsCorner1"};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kMiniGames; ++i) {
         const int field = i + 1;  // the item's Tag
         practice[i] = item(ueben, practiceNames[i], u'&' + gameName(field));
         onMenu(practice[i], [this, field] { rules_.BatKiller1Click(field); });

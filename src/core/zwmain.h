@@ -57,7 +57,7 @@ class TForm1 : public QMainWindow, public BoardScreen {
     QAction* kzk1 = nullptr;
     QAction* Anforderungen1 = nullptr;
     QAction* Prferenzen1 = nullptr;
-    QAction* practice[7] = {};
+    QAction* practice[kMiniGames] = {};
     QAction* Hilfe2 = nullptr;
     QAction* Programminfo1 = nullptr;
 
