@@ -11,8 +11,8 @@ build=$(realpath "${1:-build}")
 starts=${2:-9}
 bin=$build/bin
 bench=$build/bench
-cmake --build "$build" --target zwiebeltanz zwassets zwbench_floor zwbench_startup zwbench_memory \
-    zwbench_pause >/dev/null
+cmake --build "$build" --target zwiebeltanz zwassets zwbench_floor zwbench_textfloor \
+    zwbench_startup zwbench_memory zwbench_pause >/dev/null
 
 scratch=$(mktemp -d)
 display_file=$scratch/display
@@ -31,6 +31,10 @@ if [ -n "${3:-}" ]; then
     echo "this build: $bin"
 fi
 "$bench/zwbench_startup" "$bin" "$bench/zwbench_floor" "$starts" "$scratch/starts"
+# What Qt's text machinery alone costs: a window with the board's menu bar and eight labels,
+# against the same floor.
+"$bench/zwbench_startup" "$bench" "$bench/zwbench_floor" "$starts" "$scratch/text" \
+    zwbench_textfloor | tail -n 1
 
 # A first start's folder: the game's files without its highscore or settings.
 mkdir "$scratch/memory"

@@ -8,10 +8,12 @@
 // X server's damage report tells it: a window that is mapped early and painted late gains
 // nothing. The time the window was mapped is shown beside it.
 //
-// Usage: zwbench_startup <game folder> <floor program> <starts of each> <scratch folder>
+// Usage: zwbench_startup <game folder> <floor program> <starts of each> <scratch folder> [program]
 //        zwbench_startup --first-frame <game folder> <scratch folder> <picture.ppm>
 // The second form starts the game once, stops it the moment its first frame is drawn and
 // saves the screen, so that first frames can be compared before and after a change.
+// With a program name, that program of the game folder is started in the game's place and named
+// in the report: another window with the board's title, measured against the same floor.
 
 #include <poll.h>
 #include <signal.h>
@@ -270,9 +272,13 @@ int main(int argc, char* argv[]) {
         fs::remove_all(scratch);
         return 0;
     }
-    if (argc != 5)
-        fail("usage: zwbench_startup <game folder> <floor program> <starts> <scratch folder>");
+    if (argc != 5 && argc != 6)
+        fail(
+            "usage: zwbench_startup <game folder> <floor program> <starts> <scratch folder> "
+            "[program]");
     const fs::path gameFolder = fs::absolute(argv[1]);
+    const std::string gameProgram = argc == 6 ? argv[5] : "zwiebeltanz";
+    const std::string gameName = argc == 6 ? gameProgram : "game";
     const fs::path floorProgram = fs::absolute(argv[2]);
     const int starts = std::atoi(argv[3]);
     const fs::path scratch = fs::absolute(argv[4]);
@@ -283,7 +289,7 @@ int main(int argc, char* argv[]) {
     int folders = 0;
     auto startGame = [&] {
         return watcher.start(
-            freshFolder(scratch, "game" + std::to_string(++folders), gameFolder, "zwiebeltanz"));
+            freshFolder(scratch, "game" + std::to_string(++folders), gameFolder, gameProgram));
     };
     auto startFloor = [&] {
         return watcher.start(freshFolder(scratch, "floor" + std::to_string(++folders),
@@ -297,7 +303,8 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> game, floor, ratio, gameMapped, floorMapped, gameCpu, floorCpu, gameFaults,
         floorFaults;
-    std::printf("start  game ms (mapped, cpu, faults)  floor ms (mapped, cpu, faults)  ratio\n");
+    std::printf("start  %s ms (mapped, cpu, faults)  floor ms (mapped, cpu, faults)  ratio\n",
+                gameName.c_str());
     for (int i = 0; i < starts; ++i) {
         // Alternate which one goes first, so neither always follows the other.
         Timing g, f;
@@ -322,12 +329,12 @@ int main(int argc, char* argv[]) {
                     f.faults, ratio.back());
     }
     std::printf(
-        "start-up to the first frame, %d starts each in turns, each from a new folder: game "
+        "start-up to the first frame, %d starts each in turns, each from a new folder: %s "
         "median %.0f ms (mapped %.0f, processor %.0f, page faults %.0f), floor median %.0f ms "
         "(mapped %.0f, processor %.0f, page faults %.0f), median ratio %.2f (%.2f to %.2f)\n",
-        starts, median(game), median(gameMapped), median(gameCpu), median(gameFaults),
-        median(floor), median(floorMapped), median(floorCpu), median(floorFaults), median(ratio),
-        *std::min_element(ratio.begin(), ratio.end()),
+        starts, gameName.c_str(), median(game), median(gameMapped), median(gameCpu),
+        median(gameFaults), median(floor), median(floorMapped), median(floorCpu),
+        median(floorFaults), median(ratio), *std::min_element(ratio.begin(), ratio.end()),
         *std::max_element(ratio.begin(), ratio.end()));
     fs::remove_all(scratch);
     return 0;
