@@ -8,14 +8,14 @@
 //
 // Usage: zwbench_memory <game folder>   (under an X server; the folder holds the game's files)
 
-#include "core/Clock.h"
-#include "core/NeuesSpiel.h"
-#include "core/Random.h"
-#include "core/zwmain.h"
-#include "media/SdlSoundPlayer.h"
-#include "media/WindowKit.h"
-#include "persist/HighscorePrompts.h"
-#include "persist/MyUtils.h"
+#include "rules/state/Clock.h"
+#include "rules/state/Random.h"
+#include "ui/board/BoardWindow.h"
+#include "ui/dialogs/HighscorePrompts.h"
+#include "ui/dialogs/NewGameDialog.h"
+#include "ui/kit/ScreenCheck.h"
+#include "ui/kit/SdlSoundPlayer.h"
+#include "ui/kit/WindowKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,7 +78,7 @@ class Player : public QObject {
             if (b) b->click();
         } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
             input->accept();
-        } else if (auto* newGame = qobject_cast<zw::TForm7*>(w)) {
+        } else if (auto* newGame = qobject_cast<zw::NewGameDialog*>(w)) {
             const char* names[2] = {"Anna", "Bob"};
             for (int i = 0; i < 2; ++i) {
                 newGame->cb[i]->click();
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
     zw::FileShelf shelf(folder, sound);
     zw::BoxPrompts prompts;
     zw::HighscoreFile highscore(folder, prompts);
-    zw::TForm1 board({state, options, bottle, clock, shelf}, highscore, folder);
+    zw::BoardWindow board({state, options, bottle, clock, shelf}, highscore, folder);
     prompts.setParent(&board);
     Player player(state);
     board.show();

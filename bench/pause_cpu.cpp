@@ -2,7 +2,7 @@
 // How much processor time a 5-second wait inside a round costs. The wait must serve the
 // window's events without keeping a core busy.
 
-#include "core/Clock.h"
+#include "rules/state/Clock.h"
 
 #include <QApplication>
 #include <QTimer>

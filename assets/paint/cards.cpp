@@ -6,7 +6,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "games/EventCards.h"
+#include "rules/minigames/EventCards.h"
 #include "kit.h"
 #include "pictures.h"
 

@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/PackedPixels.h"
+#include "rules/library/PackedPixels.h"
 #include "kit.h"
 #include "pictures.h"
 

@@ -4,8 +4,8 @@
 // format and lengths, and the spots on the pictures where the game draws text
 // or widgets.
 
-#include "core/WindowSounds.h"
-#include "media/WindowKit.h"
+#include "rules/board/WindowSounds.h"
+#include "ui/kit/WindowKit.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Clock.h"
-#include "core/ProgramFolders.h"
-#include "core/Random.h"
-#include "core/StartUp.h"
-#include "core/zwmain.h"
-#include "media/SdlSoundPlayer.h"
-#include "media/WindowKit.h"
-#include "persist/HighscorePrompts.h"
-#include "persist/MyUtils.h"
+#include "rules/files/ProgramFolders.h"
+#include "rules/state/Clock.h"
+#include "rules/state/Random.h"
+#include "ui/board/BoardWindow.h"
+#include "ui/board/StartUp.h"
+#include "ui/dialogs/HighscorePrompts.h"
+#include "ui/kit/ScreenCheck.h"
+#include "ui/kit/SdlSoundPlayer.h"
+#include "ui/kit/WindowKit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     // built meanwhile.
     highscore.prepareAhead();
 
-    zw::TForm1 board(services, highscore, folders.writable, std::move(files.pictures));
+    zw::BoardWindow board(services, highscore, folders.writable, std::move(files.pictures));
     prompts.setParent(&board);
     board.show();
     return app.exec();

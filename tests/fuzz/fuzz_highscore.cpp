@@ -2,7 +2,7 @@
 // The highscore file: whatever "Highscore.zwh" holds, reading it and entering a score after it.
 
 #include "FuzzTarget.h"
-#include "persist/HighscoreFile.h"
+#include "rules/files/HighscoreFile.h"
 
 #include <QtEndian>
 

@@ -4,7 +4,7 @@
 // program's own resources are served, reading every entry back through Qt.
 
 #include "FuzzTarget.h"
-#include "core/ResourceLibrary.h"
+#include "rules/library/ResourceLibrary.h"
 
 #include <QDirIterator>
 #include <QFile>

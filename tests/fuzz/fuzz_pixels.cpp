@@ -3,7 +3,7 @@
 // exactly that many bytes; what unpacks packs again to the same pixels.
 
 #include "FuzzTarget.h"
-#include "core/PackedPixels.h"
+#include "rules/library/PackedPixels.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // A profile file: seven int32 or too few bytes, and the values taken as they stand.
 
 #include "FuzzTarget.h"
-#include "persist/Profile.h"
+#include "rules/files/Profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zw;

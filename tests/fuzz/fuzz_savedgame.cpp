@@ -3,7 +3,7 @@
 // on, restoring it into the game and saving it again.
 
 #include "FuzzTarget.h"
-#include "persist/SavedGame.h"
+#include "rules/files/SavedGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zw;

@@ -2,7 +2,7 @@
 // "Settings.ini": every key the start reads, from whatever text the file holds.
 
 #include "FuzzTarget.h"
-#include "persist/IniFile.h"
+#include "rules/files/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zw;

@@ -3,10 +3,10 @@
 
 // The real board window on fakes, and a way to act on the modal windows it opens.
 
-#include "core/zwmain.h"
 #include "support/Fakes.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedBoard.h"
+#include "ui/board/BoardWindow.h"
 
 #include <QTemporaryDir>
 
@@ -17,7 +17,7 @@ namespace zw::test {
 struct BoardRig : WindowParts {
     RecordingHighscore highscore{transcript};
     QTemporaryDir dir;
-    TForm1 board{services, highscore, dir.path()};
+    BoardWindow board{services, highscore, dir.path()};
 };
 
 }  // namespace zw::test

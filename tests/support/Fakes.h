@@ -4,12 +4,12 @@
 // Test doubles for the game's outside world: a virtual clock, scripted chance, resource
 // libraries that record what they play, and a transcript that reads like the round.
 
-#include "core/Clock.h"
-#include "core/Media.h"
-#include "core/Random.h"
-#include "core/Services.h"
-#include "core/WindowSounds.h"
-#include "games/GameTimer.h"
+#include "rules/board/WindowSounds.h"
+#include "rules/library/LibraryShelf.h"
+#include "rules/minigames/GameTimer.h"
+#include "rules/state/Clock.h"
+#include "rules/state/Random.h"
+#include "rules/state/Services.h"
 
 #include <QSet>
 #include <QStringList>

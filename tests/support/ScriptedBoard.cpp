@@ -3,25 +3,25 @@
 
 namespace zw::test {
 
-QString windowName(BoardWindow window) {
+QString windowName(ModalWindow window) {
     switch (window) {
-        case BoardWindow::ProgramInfo:
+        case ModalWindow::ProgramInfo:
             return "ProgramInfo";
-        case BoardWindow::NewGame:
+        case ModalWindow::NewGame:
             return "NewGame";
-        case BoardWindow::Intro:
+        case ModalWindow::Intro:
             return "Intro";
-        case BoardWindow::Outcome:
+        case ModalWindow::Outcome:
             return "Outcome";
-        case BoardWindow::Winner:
+        case ModalWindow::Winner:
             return "Winner";
-        case BoardWindow::Partner:
+        case ModalWindow::Partner:
             return "Partner";
-        case BoardWindow::Result:
+        case ModalWindow::Result:
             return "Result";
-        case BoardWindow::Highscore:
+        case ModalWindow::Highscore:
             return "Highscore";
-        case BoardWindow::Requirements:
+        case ModalWindow::Requirements:
             return "Requirements";
     }
     return "?";
@@ -68,7 +68,7 @@ void ScriptedScreen::showBottleFrame(int frame) {
     t_.add(QStringLiteral("frame %1").arg(frame));
 }
 
-void ScriptedScreen::runWindow(BoardWindow window) {
+void ScriptedScreen::runWindow(ModalWindow window) {
     t_.add("window " + windowName(window));
     if (auto it = windows.find(int(window)); it != windows.end()) (*it)();
 }

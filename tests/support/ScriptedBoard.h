@@ -5,7 +5,7 @@
 // line, questions are answered from a script, and each window runs a scripted action.
 
 #include "Fakes.h"
-#include "core/BoardRules.h"
+#include "rules/board/BoardRules.h"
 
 #include <QHash>
 
@@ -30,7 +30,7 @@ class ScriptedScreen : public BoardScreen {
     QList<bool> answers;
     // What happens while a field's window or a board window is open.
     QHash<int, std::function<void()>> fields;
-    QHash<int, std::function<void()>> windows;  // keyed by int(BoardWindow)
+    QHash<int, std::function<void()>> windows;  // keyed by int(ModalWindow)
     bool logDisplays = false;                   // points and clothes lines in the transcript
     // The files chosen in the file dialogs, in order; none left (or an empty one) cancels.
     QStringList files;
@@ -45,7 +45,7 @@ class ScriptedScreen : public BoardScreen {
     void enableBuyBack(bool enabled) override { buyBack = enabled; }
     void startBottle(int turns) override;
     void showBottleFrame(int frame) override;
-    void runWindow(BoardWindow window) override;
+    void runWindow(ModalWindow window) override;
     void runField(int field) override;
     void runDropOut(int slot) override;
     void message(const QString& text) override { t_.add("message " + text); }
@@ -81,7 +81,7 @@ class RecordingHighscore : public HighscoreBook {
     Transcript& t_;
 };
 
-QString windowName(BoardWindow window);
+QString windowName(ModalWindow window);
 QString fileDialogName(FileDialog dialog);
 
 // Everything a scenario needs, built once per test.

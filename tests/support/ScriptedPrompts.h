@@ -4,7 +4,7 @@
 // The questions of a highscore entry answered from a script, each one noted in order.
 
 #include "Fakes.h"
-#include "persist/HighscoreFile.h"
+#include "rules/files/HighscoreFile.h"
 
 namespace zw::test {
 

@@ -1,0 +1,580 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardRules.h"
+
+#include "WindowSounds.h"
+
+#include "rules/minigames/RudizezRules.h"
+
+#include "rules/files/Files.h"
+#include "rules/files/Profile.h"
+#include "rules/files/StartSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zw {
+
+QString debtMessage(const QString& name) {
+    return QStringLiteral("Minuspunkte eingefahren. ") + name +
+           QStringLiteral(" macht jetzt einen Striptease.");
+}
+
+BoardRules::BoardRules(Services services, BoardScreen& screen, HighscoreBook& highscore)
+    : g_(services.state),
+      options_(services.options),
+      random_(services.random),
+      clock_(services.clock),
+      shelf_(services.shelf),
+      screen_(screen),
+      highscore_(highscore) {}
+
+void BoardRules::FormCreate(const QString& programDir) {
+    g_.ProgramDir = programDir.endsWith(u'/') ? programDir : programDir + u'/';
+    g_.SettingsPath = g_.ProgramDir + QStringLiteral("Settings.ini");
+    highscore_.PrepareHighscoreFile();
+    // The preferences write the settings file: a write killed half-way leaves its temporary
+    // file beside it until the next write clears it, which may be long in coming, so the start
+    // clears it too.
+    removeStaleTemporaryFiles(g_.SettingsPath);
+    g_.Requirements = Requirements{};
+
+    QString unreadable;
+    const StartSettings settings = readStartSettings(g_.SettingsPath, &unreadable);
+    if (!unreadable.isEmpty()) screen_.error(unreadable);
+    if (settings.preload) {
+        const QString& file = settings.profileFile;
+        if (QFileInfo(file).isFile()) {
+            QString failure;
+            if (!readProfile(file, g_.Requirements, &failure)) screen_.error(failure);
+        } else {
+            screen_.beep();
+            screen_.error(QStringLiteral("Die Datei »") + file +
+                          QStringLiteral("« kann nicht gefunden werden. Das Programm startet mit "
+                                         "den Vorgabewerten."));
+        }
+    }
+    options_.SoundEffects = settings.soundEffects;
+    options_.OlgaComments = settings.olgaComments;
+    options_.ShortIntros = settings.shortIntros;
+
+    g_.resetSlots();
+    g_.CurrentPlayer = -1;
+    g_.GameRunning = false;
+    g_.FirstActivation = true;
+    g_.JingleNo = 0;
+    g_.ExtraSpin = false;
+    g_.PracticeMode = false;
+    g_.GameResult = 0;
+    g_.Spinning = false;
+}
+
+void BoardRules::FormActivate() {
+    if (!g_.FirstActivation) return;
+    g_.FirstActivation = false;
+    screen_.runWindow(ModalWindow::ProgramInfo);
+    // Olga greets whatever the options say.
+    playFrom(QStringLiteral("OLGA07.DLL"), QStringLiteral("Hallo%1").arg(random_.Random(10) + 1));
+}
+
+void BoardRules::playFrom(const QString& library, const QString& sound) {
+    playOnce(shelf_, library, sound, [this](const QString& text) { screen_.message(text); });
+}
+
+void BoardRules::actClick() {
+    g_.ExtraSpin = false;
+    if (!g_.GameRunning || g_.Spinning) return;
+    g_.Spinning = true;
+    g_.JingleNo = g_.JingleNo % 10 + 1;
+    if (options_.SoundEffects)
+        playFrom(QStringLiteral("JINGLES.DLL"), QStringLiteral("d%1").arg(g_.JingleNo));
+    screen_.startBottle(kJingleTurns[std::size_t(g_.JingleNo)]);
+}
+
+void BoardRules::actStop() {
+    // Whatever ends the round, the bottle takes clicks again afterwards.
+    struct SpinGuard {
+        GameState& g;
+        ~SpinGuard() { g.Spinning = false; }
+    } guard{g_};
+
+    const int target = random_.Random(kEventField);  // frames 0..7 stop on fields 1..8
+    screen_.showBottleFrame(0);
+    for (int frame = 1; frame <= target; ++frame) {
+        screen_.showBottleFrame(frame);
+        clock_.pause(kFrameMs);
+    }
+    g_.PracticeMode = false;
+    g_.LastField = target + 1;
+    g_.AdvanceTurn = true;
+    g_.IntroPending = true;
+    RunGame(target + 1);
+}
+
+void BoardRules::RunGame(int field) {
+    if (options_.ShortIntros && !g_.PracticeMode && g_.IntroPending && field != kEventField) {
+        clock_.pause(1000);
+        g_.IntroField = field;
+        screen_.runWindow(ModalWindow::Intro);
+        g_.IntroPending = false;
+    }
+    if (field == kPartnerField) {
+        if (g_.PracticeMode) {
+            g_.CurrentPlayer = 1;
+            g_.PartnerSlot = 2;
+        } else {
+            screen_.runWindow(ModalWindow::Partner);
+        }
+    }
+    screen_.runField(field);
+    if (g_.PracticeMode) return;
+
+    if (field == kPartnerField) {
+        finishPartnerGame();
+        return;
+    }
+    if (g_.GameResult > 0) {
+        screen_.runWindow(ModalWindow::Outcome);
+        g_.Points[g_.CurrentPlayer] += g_.GameResult;
+        ShowPoints();
+    } else if (g_.GameResult == kGameLost) {
+        KlamottenWeg();
+        if (g_.Clothes[g_.CurrentPlayer] > 0 && AccessedPlayers() > 1)
+            screen_.runWindow(ModalWindow::Outcome);
+    } else if (g_.GameResult == kEventCard) {
+        applyEventCard(g_.EventType);
+    }
+    if (options_.OlgaComments) olgaInterventions();
+    FinishTurn();
+}
+
+void BoardRules::runNested(int field) {
+    const bool advance = g_.AdvanceTurn;
+    g_.AdvanceTurn = false;
+    RunGame(field);
+    g_.AdvanceTurn = advance;
+}
+
+void BoardRules::olgaInterventions() {
+    if (g_.WinCommentNo == 3) {
+        g_.WinCommentNo = 0;
+        screen_.setBusyCursor(true);
+        clock_.pause(1500);
+        screen_.setBusyCursor(false);
+        screen_.information(QStringLiteral("Olga will es so:\n") +
+                            g_.PlayerNames[g_.CurrentPlayer] +
+                            QStringLiteral(": Das selbe Spiel nochmal!"));
+        runNested(g_.LastField);
+    }
+    if (g_.WinCommentNo == 18) {
+        g_.WinCommentNo = 0;
+        screen_.setBusyCursor(true);
+        clock_.pause(2500);
+        screen_.setBusyCursor(false);
+        screen_.confirmYesOnly(
+            QStringLiteral("Olga möchte, daß dieses Spiel sofort beendet wird.\nSoll es wirklich "
+                           "abgebrochen werden?\nJa oder Nein?"));
+        playFrom(QStringLiteral("OLGA06.DLL"), QStringLiteral("Dochnicht"));
+    }
+}
+
+void BoardRules::finishPartnerGame() {
+    screen_.runWindow(ModalWindow::Result);
+    if (g_.GameResult == kGameLost) {
+        // The partner is paid first: should the lost item end the game, the prize belongs in
+        // the final score that the highscore table gets.
+        g_.Points[g_.PartnerSlot] += RudizezRules::kWon;
+        KlamottenWeg();
+    }
+    if (g_.GameResult == RudizezRules::kWon) {
+        g_.Points[g_.CurrentPlayer] += RudizezRules::kWon;
+        // The partner loses the item, so a drop-out window has to name the partner.
+        const int current = g_.CurrentPlayer;
+        g_.CurrentPlayer = g_.PartnerSlot;
+        KlamottenWeg();
+        g_.CurrentPlayer = current;
+    }
+    ShowPoints();
+    ShowClothes();
+    FinishTurn();
+}
+
+void BoardRules::applyEventCard(int card) {
+    static constexpr int kAmounts[3] = {50, 100, 200};
+    const int current = g_.CurrentPlayer;
+    switch (card) {
+        case 1:
+            g_.ExtraSpin = true;
+            break;
+        case 2:
+            g_.SkipTurn[current] = true;
+            break;
+        case 3:
+            KlamottenWeg();
+            break;
+        case 4:
+            if (g_.Clothes[current] < kFullyDressed) {
+                g_.Clothes[current] += 1;
+                ShowClothes();
+            }
+            break;
+        case 5:
+        case 6:
+        case 7:
+            SharePoints(kAmounts[card - 5], current);
+            break;
+        case 8:
+        case 9:
+        case 10:
+            RemovePoints(kAmounts[card - 8], current);
+            break;
+        case 11:
+            g_.LastField = random_.Random(kEventField - 1) + 1;  // a mini-game, no card
+            runNested(g_.LastField);
+            break;
+        case 12:
+        case 13:
+        case 14:
+            Minuspunkte(kAmounts[card - 12]);
+            break;
+        case 15:
+        case 16:
+        case 17:
+            Pluspunkte(kAmounts[card - 15]);
+            break;
+        default:
+            break;
+    }
+}
+
+void BoardRules::FinishTurn() {
+    if (g_.ExtraSpin || !g_.AdvanceTurn) return;
+    NextPlayer();
+    for (int i = 0; i < kSlots; ++i) {
+        if (!g_.SkipTurn[g_.CurrentPlayer]) break;
+        g_.SkipTurn[g_.CurrentPlayer] = false;
+        NextPlayer();
+    }
+}
+
+void BoardRules::NextPlayer() {
+    const int from = (g_.CurrentPlayer >= 1 && g_.CurrentPlayer <= kSlots) ? g_.CurrentPlayer : 0;
+    for (int step = 1; step <= kSlots; ++step) {
+        const int slot = (from + step - 1) % kSlots + 1;
+        if (g_.InGame[slot]) {
+            g_.CurrentPlayer = slot;
+            break;
+        }
+    }
+    if (g_.CurrentPlayer < 1 || g_.CurrentPlayer > kSlots) return;
+    screen_.enableBuyBack(g_.Points[g_.CurrentPlayer] >= kBuyBackPoints);
+    for (int n = 1; n <= kSlots; ++n)
+        if (g_.Participating[n]) screen_.setNameColour(n, NameColour::Red);
+    screen_.setNameColour(g_.CurrentPlayer, NameColour::Lime);
+}
+
+std::array<int, 4> BoardRules::slotValues(const Slots<std::int32_t>& values) const {
+    return {values[1], values[2], values[3], values[4]};
+}
+
+void BoardRules::ShowPoints() {
+    screen_.showPoints(slotValues(g_.Points));
+}
+void BoardRules::ShowClothes() {
+    screen_.showClothes(slotValues(g_.Clothes));
+}
+
+// --- Points and clothing ---------------------------------------------------------------------
+
+void BoardRules::Pluspunkte(int amount) {
+    g_.Points[g_.CurrentPlayer] += amount;
+    ShowPoints();
+}
+
+void BoardRules::Minuspunkte(int amount) {
+    const int current = g_.CurrentPlayer;
+    g_.Points[current] -= amount;
+    ShowPoints();
+    if (g_.Points[current] >= 0) return;
+    screen_.information(debtMessage(g_.PlayerNames[current]));
+    // A debt costs exactly one item, whatever its size. It is forgiven before the item goes:
+    // should the item end the game, the final settling must not be undone afterwards.
+    g_.Points[current] = 0;
+    ShowPoints();
+    KlamottenWeg();
+    ShowClothes();
+}
+
+void BoardRules::SharePoints(int amount, int slot) {
+    int total = 0;
+    for (int n = 1; n <= kSlots; ++n) {
+        if (n == slot || !g_.Participating[n]) continue;
+        g_.Points[n] += amount;
+        total += amount;
+    }
+    g_.Points[slot] -= total;
+    ShowPoints();
+    SettleDebts();
+}
+
+void BoardRules::RemovePoints(int amount, int slot) {
+    int total = 0;
+    for (int n = 1; n <= kSlots; ++n) {
+        if (n == slot || !(g_.Points[n] > 0 || g_.InGame[n])) continue;
+        g_.Points[n] -= amount;
+        total += amount;
+    }
+    g_.Points[slot] += total;
+    ShowPoints();
+    SettleDebts();
+}
+
+void BoardRules::SettleDebts() {
+    for (int n = 1; n <= kSlots; ++n) {
+        if (!g_.InGame[n] || g_.Points[n] >= 0) continue;
+        screen_.information(debtMessage(g_.PlayerNames[n]));
+        g_.Clothes[n] -= 1;
+        ShowClothes();
+        g_.Points[n] = 0;
+        ShowPoints();
+        if (g_.Clothes[n] == 0) DropOut(n);
+    }
+}
+
+void BoardRules::KlamottenWeg() {
+    const int current = g_.CurrentPlayer;
+    g_.Clothes[current] -= 1;
+    ShowClothes();
+    if (g_.Clothes[current] == 0) DropOut(current);
+}
+
+void BoardRules::DropOut(int slot) {
+    g_.InGame[slot] = false;
+    screen_.runDropOut(slot);
+    for (int n = 1; n <= kSlots; ++n)
+        if (g_.Clothes[n] == 0) screen_.setClothesRed(n, true);
+    if (AccessedPlayers() == 1) Gewonnen();
+}
+
+int BoardRules::AccessedPlayers() const {
+    int count = 0;
+    for (int n = 1; n <= kSlots; ++n) count += g_.InGame[n] ? 1 : 0;
+    return count;
+}
+
+// --- Victory ---------------------------------------------------------------------------------
+
+int BoardRules::FWinner() const {
+    if (AccessedPlayers() > 1) return -1;
+    for (int n = 1; n <= kSlots; ++n)
+        if (g_.InGame[n]) return n;
+    return 0;
+}
+
+void BoardRules::Gewonnen() {
+    const int winner = FWinner();
+    if (winner < 1 || winner > kSlots) return;
+    // The game is over whatever happens below, so a failing file cannot leave it half-running.
+    struct EndGuard {
+        GameState& g;
+        ~EndGuard() { g.GameRunning = false; }
+    } guard{g_};
+
+    g_.Points[winner] += kWinnerBonus;
+    ShowPoints();
+    g_.WinnerName = g_.PlayerNames[winner];
+    screen_.runWindow(ModalWindow::Winner);
+
+    auto sfx = shelf_.open(QStringLiteral("SFX.DLL"));
+    if (!sfx) screen_.message(kLibraryError);
+    for (int n = 1; n <= kSlots; ++n) {
+        if (!g_.Participating[n]) continue;
+        while (g_.Clothes[n] < kFullyDressed) {
+            g_.Clothes[n] += 1;
+            g_.Points[n] -= kItemPrice;
+            ShowClothes();
+            ShowPoints();
+            // The option as it is now: the menu answers during the waits.
+            if (sfx && options_.SoundEffects) sfx->play(QStringLiteral("Repay"));
+            clock_.pause(450);
+        }
+    }
+    sfx.reset();
+
+    for (int n = 1; n <= kSlots; ++n)
+        if (!highscore_.EnterHighscore(g_.Points[n], g_.PlayerNames[n])) break;
+}
+
+// --- Menu commands ---------------------------------------------------------------------------
+
+bool BoardRules::MayChangeGame() {
+    if (!RoundRunning()) return true;
+    screen_.beep();
+    screen_.error(kRoundRunning);
+    return false;
+}
+
+void BoardRules::emptyBoard() {
+    for (int n = 1; n <= kSlots; ++n) {
+        g_.Participating[n] = false;
+        g_.InGame[n] = false;
+        g_.PlayerNames[n] = GameState::defaultName(n);
+        g_.Points[n] = 0;
+        g_.SkipTurn[n] = false;
+        screen_.setNameCaption(n, GameState::defaultName(n));
+        screen_.setClothesRed(n, false);
+    }
+    ShowPoints();
+    screen_.showClothes({0, 0, 0, 0});
+}
+
+void BoardRules::Neu1Click() {
+    if (!MayChangeGame()) return;
+    if (g_.GameRunning &&
+        !screen_.confirm(QStringLiteral("Soll das aktuelle Spiel wirklich abgebrochen werden?")))
+        return;
+    g_.GameRunning = false;
+    emptyBoard();
+
+    screen_.runWindow(ModalWindow::NewGame);
+    if (!g_.GameRunning) return;
+
+    for (int n = 1; n <= kSlots; ++n) {
+        screen_.setNameCaption(n, g_.PlayerNames[n]);
+        screen_.setNameColour(n, g_.Participating[n] ? NameColour::Red : NameColour::Blue);
+        g_.Clothes[n] = g_.Participating[n] ? kFullyDressed : 0;
+    }
+    ShowClothes();
+    for (int n = 1; n <= kSlots; ++n) {
+        if (!g_.Participating[n]) continue;
+        g_.CurrentPlayer = n;
+        screen_.setNameColour(n, NameColour::Lime);
+        break;
+    }
+}
+
+void BoardRules::confirmNewGame(const std::array<bool, 4>& ticked,
+                                const std::array<QString, 4>& names) {
+    for (int n = 1; n <= kSlots; ++n) {
+        screen_.setClothesRed(n, false);
+        g_.Participating[n] = ticked[std::size_t(n - 1)];
+        g_.InGame[n] = ticked[std::size_t(n - 1)];
+        g_.PlayerNames[n] = names[std::size_t(n - 1)];
+    }
+    g_.GameRunning = true;
+}
+
+void BoardRules::Spielabbrechen1Click() {
+    if (!MayChangeGame()) return;
+    if (!screen_.warnConfirm(QStringLiteral("Sie haben »Spiel abbrechen« gewählt. Dieser Schritt "
+                                            "ist irreversibel.\nWirklich fortfahren?")))
+        return;
+    g_.GameRunning = false;
+    emptyBoard();
+    for (int n = 1; n <= kSlots; ++n) screen_.setNameColour(n, NameColour::Red);
+}
+
+void BoardRules::kzk1Click() {
+    if (!g_.GameRunning) return;
+    // The offer belongs to the turn before its spin: within the round the item may still be
+    // enabled from the last change of turn, and in the victory's settling it would charge 500
+    // for an item that the settling itself gives back at 100.
+    if (!MayChangeGame()) return;
+    const int current = g_.CurrentPlayer;
+    if (g_.Clothes[current] >= kFullyDressed) {
+        screen_.error(QStringLiteral(
+            "Sehr witzig! Sie haben doch noch alles an. Es gibt nix zum zurückkaufen."));
+        return;
+    }
+    g_.Points[current] -= kBuyBackPrice;
+    g_.Clothes[current] += 1;
+    ShowClothes();
+    ShowPoints();
+    screen_.enableBuyBack(false);
+}
+
+void BoardRules::BatKiller1Click(int tag) {
+    if (!MayChangeGame()) return;
+    if (g_.GameRunning) {
+        screen_.beep();
+        screen_.error(
+            QStringLiteral("Der Üben-Modus kann während eines regulär laufenden Spieles "
+                           "nicht aktiviert werden."));
+        return;
+    }
+    g_.PracticeMode = true;
+    RunGame(tag);  // the Tag is the field
+}
+
+void BoardRules::Spielstandspeichern1Click() {
+    const QString path = screen_.chooseFile(FileDialog::SaveSavedGame);
+    if (path.isEmpty()) return;
+    QString failure;
+    if (!writeSavedGame(path, savedGameOf(g_), &failure)) {
+        screen_.beep();
+        screen_.error(failure);
+    }
+}
+
+void BoardRules::Spielstandwiederherstellen1Click() {
+    if (!MayChangeGame()) return;
+    const QString path = screen_.chooseFile(FileDialog::OpenSavedGame);
+    if (path.isEmpty()) return;
+    if (g_.GameRunning && !screen_.warnConfirm(QStringLiteral(
+                              "Durch das Wiederherstellen eines gesicherten Spielstandes wird der "
+                              "aktuelle Spielstand irreversibel überschrieben.\nFortfahren?")))
+        return;
+    SavedGame game;
+    QString failure;
+    if (!readSavedGame(path, game, &failure)) {
+        screen_.beep();
+        screen_.error(failure);
+        return;
+    }
+    // A record saved outside a running game would leave a game nobody can go on with.
+    if (const QString reason = unplayableReason(game); !reason.isEmpty()) {
+        screen_.beep();
+        screen_.error(QStringLiteral("Der Spielstand in »%1« kann nicht fortgesetzt werden. %2")
+                          .arg(QDir::toNativeSeparators(path), reason));
+        return;
+    }
+    restoreGame(game);
+}
+
+void BoardRules::restoreGame(const SavedGame& game) {
+    g_.GameRunning = true;
+    copySavedGame(game, g_);
+
+    ShowPoints();
+    ShowClothes();
+    for (int n = 1; n <= kSlots; ++n) {
+        screen_.setNameCaption(n, g_.PlayerNames[n]);
+        screen_.setNameColour(n, g_.Participating[n] ? NameColour::Red : NameColour::Blue);
+    }
+    // More than kBuyBackPoints here, where a change of turn asks for that many or more.
+    screen_.enableBuyBack(g_.Points[g_.CurrentPlayer] > kBuyBackPoints);
+    screen_.setNameColour(g_.CurrentPlayer, NameColour::Lime);
+}
+
+void BoardRules::Profilladen1Click() {
+    const QString path = screen_.chooseFile(FileDialog::LoadProfile);
+    if (path.isEmpty()) return;
+    QString failure;
+    if (!readProfile(path, g_.Requirements, &failure)) {
+        screen_.beep();
+        screen_.error(failure);
+    }
+}
+
+void BoardRules::Anforderungen1Click() {
+    if (!MayChangeGame()) return;
+    if (g_.GameRunning) {
+        screen_.beep();
+        screen_.error(
+            QStringLiteral("Die Schwierigkeitsoptionen können während eines laufenden "
+                           "Spieles nicht geändert werden."));
+        return;
+    }
+    screen_.runWindow(ModalWindow::Requirements);
+}
+
+}  // namespace zw

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/kit/PictureWindow.h"
+
+#include <QPushButton>
+
+namespace zw {
+
+// "Aus und vorbei": a player has lost the last clothing item and leaves the game.
+class DropOutWindow : public PictureWindow {
+    Q_OBJECT
+  public:
+    // slot is the player who dropped out; its name is read now.
+    DropOutWindow(Services& services, int slot, QWidget* parent = nullptr);
+
+    void Button1Click() { stopAndClose(); }
+
+    QLabel* LSpieler;
+    QLabel* Label1;
+    QPushButton* Button1;
+};
+
+}  // namespace zw

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/kit/PictureWindow.h"
+
+#include <QPushButton>
+
+namespace zw {
+
+// "Merket auf!": the rules of the coming mini-game, spoken.
+class IntroWindow : public PictureWindow {
+    Q_OBJECT
+  public:
+    explicit IntroWindow(Services& services, QWidget* parent = nullptr);
+
+    // The narration runs on until the players cut it off here.
+    void Button1Click() { stopAndClose(); }
+
+    QPushButton* Button1;
+};
+
+}  // namespace zw

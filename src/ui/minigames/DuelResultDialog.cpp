@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DuelResultDialog.h"
+
+#include "rules/minigames/RudizezRules.h"
+
+namespace zw {
+
+namespace {
+constexpr int kWidth = 417;
+const QColor kYellow(255, 255, 0);
+}  // namespace
+
+QString DuelResultDialog::verdict(int outcome) {
+    return outcome == kGameLost
+               ? QStringLiteral("Zu viel getrunken wie? Also Klamotten abgeben!")
+               : QStringLiteral("Gut gemacht! Dafür gibt's %1 Punkte.").arg(RudizezRules::kWon);
+}
+
+DuelResultDialog::DuelResultDialog(Services& services, QWidget* parent)
+    : GameDialog(parent, QStringLiteral("Endergebnis"), QSize(kWidth, 241), Centre::Screen) {
+    setObjectName(QStringLiteral("DuelResultDialog"));
+    setBackground(gamePicture(QStringLiteral("darkwood.png")));
+    const GameState& g = services.state;
+    const FontSpec text{.pixels = 16, .bold = true, .family = QStringLiteral("Times New Roman")};
+    // A stack of full-width lines, each right below the one before.
+    int top = 0;
+    auto line = [&](const QString& name, const QString& caption, int height, const FontSpec& font,
+                    const QColor& colour) {
+        QLabel* label = makeLabel(this, name, caption, QRect(0, top, kWidth, height), font, colour,
+                                  Qt::AlignHCenter | Qt::AlignTop);
+        top += height;
+        return label;
+    };
+    FontSpec heading = text;
+    heading.pixels = 32;
+    heading.italic = true;
+    line(QStringLiteral("Label1"), QStringLiteral("Kampftrinkerwettbewerb"), 36, heading,
+         Qt::white);
+    line(QStringLiteral("Label7"), QStringLiteral("Der Sieger steht fest. Der Verlierer auch..."),
+         19, text, Qt::white);
+    line(QStringLiteral("Label6"), QString(), 19, text, Qt::white);
+    ls1 = line(QStringLiteral("ls1"), QString(), 19, text, kYellow);
+    showName(ls1, g.PlayerNames[g.CurrentPlayer]);
+    le1 = line(QStringLiteral("le1"), verdict(g.GameResult), 19, text, Qt::white);
+    line(QStringLiteral("Label3"), QString(), 19, text, Qt::white);
+    ls2 = line(QStringLiteral("ls2"), QString(), 19, text, kYellow);
+    showName(ls2, g.PlayerNames[g.PartnerSlot]);
+    le2 = line(QStringLiteral("le2"), verdict(g.PartnerResult), 19, text, Qt::white);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(171, 208, 75, 25);
+    Button1->setFont(gameFont({.family = QStringLiteral("MS Sans Serif")}));
+    makeMainButton(Button1);
+    connect(Button1, &QPushButton::clicked, this, &DuelResultDialog::finish);
+}
+
+}  // namespace zw

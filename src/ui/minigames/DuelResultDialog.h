@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/state/Services.h"
+#include "ui/kit/WindowKit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zw {
+
+// "Endergebnis": both players of Rudizez's Corner with their verdicts, after the duel of a
+// regular game. It changes nothing; "OK" closes it.
+class DuelResultDialog : public GameDialog {
+    Q_OBJECT
+  public:
+    DuelResultDialog(Services& services, QWidget* parent);
+
+    // The verdict for an outcome of the duel.
+    static QString verdict(int outcome);
+
+    QLabel* ls1 = nullptr;
+    QLabel* le1 = nullptr;
+    QLabel* ls2 = nullptr;
+    QLabel* le2 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+}  // namespace zw

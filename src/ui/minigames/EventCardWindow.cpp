@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EventCardWindow.h"
+
+#include "rules/minigames/EventCards.h"
+
+namespace zw {
+
+namespace {
+const QString kCardName = QStringLiteral("Ereigniskarte");
+constexpr QSize kCardSize(250, 300);
+}  // namespace
+
+EventCardWindow::EventCardWindow(Services& services, QWidget* parent)
+    : GameDialog(parent, kCardName, kCardSize, Centre::Screen),
+      rules_(services.state, services.options, services.random, services.shelf,
+             Boxes::messageOver(parent)) {
+    setObjectName(QStringLiteral("EventCardWindow"));
+    // The card is the whole window: no frame and no caption bar.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAccessibleName(kCardName);
+
+    Image1 = new PictureBox(QStringLiteral("Image1"), QRect(QPoint(0, 0), kCardSize), this);
+    Image1->setPixmap(gamePicture(QStringLiteral("card_blank.png")));
+    Image1->makeClickable(kCardName);
+    connect(Image1, &PictureBox::clicked, this, &EventCardWindow::Image1Click);
+}
+
+void EventCardWindow::resizeEvent(QResizeEvent* event) {
+    GameDialog::resizeEvent(event);
+    // Qt settles a hidden window's size right before showing it: the card is drawn then, and
+    // the game state is complete before the player sees anything.
+    if (rules_.FormCanResize()) ShowCards();
+}
+
+void EventCardWindow::ShowCards() {
+    const std::optional<QByteArray>& picture = rules_.picture();
+    if (!picture) return;  // "Events.dll" did not open: the blank card stays
+    Image1->setPixmap(libraryPicture(*picture, kCardSize));
+    // The words on the card, for those who cannot read the picture: on the picture, and on
+    // the window for a screen reader that reads the window as it becomes active.
+    const QString words = eventCardWords(rules_.card());
+    Image1->setAccessibleDescription(words);
+    setAccessibleDescription(words);
+}
+
+void EventCardWindow::Image1Click() {
+    finish();
+}
+
+std::unique_ptr<QDialog> makeEventCardWindow(Services& services, QWidget* parent) {
+    return std::make_unique<EventCardWindow>(services, parent);
+}
+
+}  // namespace zw

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/minigames/EventCardRules.h"
+#include "rules/state/Services.h"
+#include "ui/kit/PictureBox.h"
+#include "ui/kit/WindowKit.h"
+
+#include <memory>
+
+namespace zw {
+
+// The event card of field 8: a borderless card that draws itself on its first layout and
+// closes when it is clicked.
+class EventCardWindow : public GameDialog {
+    Q_OBJECT
+  public:
+    EventCardWindow(Services& services, QWidget* parent);
+
+    EventCardRules& rules() { return rules_; }
+
+    PictureBox* Image1 = nullptr;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void ShowCards();
+    void Image1Click();
+
+    EventCardRules rules_;
+};
+
+std::unique_ptr<QDialog> makeEventCardWindow(Services& services, QWidget* parent);
+
+}  // namespace zw

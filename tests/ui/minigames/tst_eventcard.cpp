@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The event card: the draw and its order, the flags of cards 1 and 2, the picture and Olga's
+// comment with their missing libraries, and the borderless card window with its words for a
+// screen reader.
+
+#include "rules/minigames/EventCards.h"
+#include "support/AccessTree.h"
+#include "support/Fakes.h"
+#include "ui/board/WindowTables.h"
+#include "ui/minigames/EventCardWindow.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+// One card window's rules on fakes. A message line names the library opened last, so the
+// transcript shows which library each message is about.
+struct CardRig {
+    Transcript transcript;
+    GameState state;
+    Options options;
+    ScriptedRandom random;
+    FakeShelf shelf{transcript};
+    EventCardRules rules{
+        state, options, random, shelf, [this](const QString& text) {
+            transcript.add("message " + text + " / " + shelf.opened.value(shelf.opened.size() - 1));
+        }};
+    CardRig() { state.CurrentPlayer = 3; }
+};
+
+// "Events.dll" with real pictures, each card a plain colour; every other library is a fake.
+class PaintedShelf : public LibraryShelf {
+  public:
+    explicit PaintedShelf(FakeShelf& others) : others_(others) {}
+    static QColor colourOf(int card) { return QColor(10 * card, 200, 255 - 10 * card); }
+    std::unique_ptr<Library> open(const QString& fileName) override {
+        if (fileName != EventCardRules::kPictureLibrary) return others_.open(fileName);
+        return std::make_unique<Painted>();
+    }
+    void stopSound() override { others_.stopSound(); }
+
+  private:
+    struct Painted : Library {
+        void play(const QString&, bool) override {}
+        QByteArray picture(const QString& name) override {
+            QImage card(250, 300, QImage::Format_RGB32);
+            card.fill(colourOf(name.mid(2).toInt()));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            card.save(&buffer, "PNG");
+            return png;
+        }
+    };
+    FakeShelf& others_;
+};
+}  // namespace
+
+class EventCardTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyCardWithItsComment_data();
+    void everyCardWithItsComment();
+    void oneDrawPerWindow();
+    void commentsOffOpensNoCommentLibrary();
+    void missingLibraries_data();
+    void missingLibraries();
+    void cardTwoWithoutCurrentPlayerTouchesNoSlot();
+    void cardWindow();
+};
+
+void EventCardTest::everyCardWithItsComment_data() {
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("sound");
+    const struct {
+        int card;
+        int n;
+        const char* sound;
+    } rows[] = {
+        {1, 1, "Olga03.dll Extradreh1"},
+        {2, 10, "Olga01.dll Aussetzen10"},
+        {3, 2, "Olga08.dll kl_ab2"},
+        {4, 3, "Olga09.dll kl_zur3"},
+        {5, 4, "Olga10.dll pas4"},
+        {6, 5, "Olga10.dll pas5"},
+        {7, 6, "Olga10.dll pas6"},
+        {8, 7, "Olga11.dll pvs7"},
+        {9, 8, "Olga11.dll pvs8"},
+        {10, 9, "Olga11.dll pvs9"},
+        {11, 10, "Olga14.dll Sonderspiel10"},
+        {12, 1, "Olga12.dll pweg1"},
+        {13, 2, "Olga12.dll pweg2"},
+        {14, 3, "Olga12.dll pweg3"},
+        {15, 4, "Olga04.dll Extrapunkte4"},
+        {16, 5, "Olga04.dll Extrapunkte5"},
+        {17, 6, "Olga04.dll Extrapunkte6"},
+        {18, 7, "Olga13.dll Sinnlos7"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("card %d", row.card) << row.card << row.n << QString::fromUtf8(row.sound);
+}
+
+void EventCardTest::everyCardWithItsComment() {
+    QFETCH(int, card);
+    QFETCH(int, n);
+    QFETCH(QString, sound);
+    CardRig rig;
+    rig.options.SoundEffects = false;  // Olga's comment does not depend on it
+    rig.state.GameResult = 250;
+    rig.random.push({card - 1, n - 1});
+
+    QVERIFY(rig.rules.FormCanResize());
+    QCOMPARE(rig.random.ranges, (QList<int>{18, 10}));
+    QCOMPARE(rig.state.EventType, card);
+    QCOMPARE(rig.state.GameResult, kEventCard);
+    QCOMPARE(rig.state.ExtraSpin, card == 1);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        QCOMPARE(rig.state.SkipTurn[slot], card == 2 && slot == rig.state.CurrentPlayer);
+    QCOMPARE(rig.rules.picture(),
+             std::optional<QByteArray>(QStringLiteral("ev%1").arg(card).toUtf8()));
+    QCOMPARE(rig.shelf.opened.value(0), QStringLiteral("Events.dll"));
+    QCOMPARE(rig.transcript.lines, QStringList{"sound " + sound});
+}
+
+void EventCardTest::oneDrawPerWindow() {
+    CardRig rig;
+    rig.random.push({0, 0, 17, 9});
+    QVERIFY(rig.rules.FormCanResize());
+    for (int layout = 0; layout < 3; ++layout) QVERIFY(!rig.rules.FormCanResize());
+    QCOMPARE(rig.random.ranges.size(), 2);
+    QCOMPARE(rig.state.EventType, 1);
+    QCOMPARE(rig.transcript.lines, QStringList{"sound Olga03.dll Extradreh1"});
+
+    // The next card needs a new window.
+    EventCardRules next(rig.state, rig.options, rig.random, rig.shelf, [](const QString&) {});
+    QVERIFY(next.FormCanResize());
+    QCOMPARE(rig.state.EventType, 18);
+    QCOMPARE(rig.transcript.lines.last(), QStringLiteral("sound Olga13.dll Sinnlos10"));
+}
+
+void EventCardTest::commentsOffOpensNoCommentLibrary() {
+    CardRig rig;
+    rig.options.OlgaComments = false;
+    rig.shelf.missing = {"Olga04.dll"};
+    rig.random.push({15, 4});
+    rig.rules.FormCanResize();
+    QCOMPARE(rig.shelf.opened, QStringList{"Events.dll"});
+    QVERIFY(rig.transcript.lines.isEmpty());
+    // The comment's number is drawn all the same.
+    QCOMPARE(rig.random.ranges, (QList<int>{18, 10}));
+    QCOMPARE(rig.state.EventType, 16);
+    QCOMPARE(rig.state.GameResult, kEventCard);
+}
+
+void EventCardTest::missingLibraries_data() {
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("picture");
+    const QString message = "message " + kLibraryError + " / ";
+    QTest::newRow("pictures") << QStringList{"Events.dll"}
+                              << QStringList{message + "Events.dll", "sound Olga03.dll Extradreh4"}
+                              << false;
+    QTest::newRow("comments") << QStringList{"Olga03.dll"} << QStringList{message + "Olga03.dll"}
+                              << true;
+    QTest::newRow("both, the picture's first")
+        << QStringList{"Events.dll", "Olga03.dll"}
+        << QStringList{message + "Events.dll", message + "Olga03.dll"} << false;
+}
+
+void EventCardTest::missingLibraries() {
+    QFETCH(QStringList, missing);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, picture);
+    CardRig rig;
+    rig.shelf.missing = QSet<QString>(missing.begin(), missing.end());
+    rig.random.push({0, 3});
+    rig.rules.FormCanResize();
+    QCOMPARE(rig.transcript.lines, lines);
+    QCOMPARE(rig.rules.picture().has_value(), picture);
+    // The card takes effect all the same.
+    QCOMPARE(rig.state.GameResult, kEventCard);
+    QCOMPARE(rig.state.EventType, 1);
+    QVERIFY(rig.state.ExtraSpin);
+}
+
+void EventCardTest::cardTwoWithoutCurrentPlayerTouchesNoSlot() {
+    CardRig rig;
+    rig.state.CurrentPlayer = -1;
+    rig.random.push({1, 0});
+    rig.rules.FormCanResize();
+    QCOMPARE(rig.state.EventType, 2);
+    QCOMPARE(rig.state.GameResult, kEventCard);
+    for (int slot = 1; slot <= kSlots; ++slot) QVERIFY(!rig.state.SkipTurn[slot]);
+}
+
+void EventCardTest::cardWindow() {
+    Transcript transcript;
+    GameState state;
+    state.CurrentPlayer = 1;
+    Options options;
+    ScriptedRandom random{4, 6};
+    VirtualClock clock;
+    FakeShelf fakes{transcript};
+    PaintedShelf shelf{fakes};
+    Services services{state, options, random, clock, shelf};
+
+    std::unique_ptr<QDialog> dialog = fieldWindow(8)(services, nullptr);
+    auto* card = qobject_cast<EventCardWindow*>(dialog.get());
+    QVERIFY(card);
+    QCOMPARE(card->size(), QSize(250, 300));
+    QVERIFY(card->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(card->accessibleName(), QStringLiteral("Ereigniskarte"));
+    QCOMPARE(card->Image1->geometry(), QRect(0, 0, 250, 300));
+    QVERIFY(random.ranges.isEmpty());  // nothing is drawn before the first layout
+
+    card->show();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QCOMPARE(random.ranges, (QList<int>{18, 10}));
+    QCOMPARE(state.EventType, 5);
+    QCOMPARE(card->Image1->pixmap().toImage().pixelColor(125, 150), PaintedShelf::colourOf(5));
+
+    // Laid out again, hidden and shown again: still the one card.
+    card->adjustSize();
+    QResizeEvent layout(card->size(), card->size());
+    QApplication::sendEvent(card, &layout);
+    card->hide();
+    card->show();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QCOMPARE(random.ranges.size(), 2);
+    QCOMPARE(transcript.only("sound"), QStringList{"sound Olga10.dll pas7"});
+    QCOMPARE(state.EventType, 5);
+
+    QAccessibleInterface* picture = findAccessible(card->Image1, "Ereigniskarte");
+    QVERIFY2(picture, qPrintable(dumpAccessible(card)));
+    QCOMPARE(picture->role(), QAccessible::Button);
+    // What the picture says, a screen reader reads: card 5 makes the player pay everyone 50.
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
+    // The window says them too, read when it becomes active.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Description),
+             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
+    // A card with a headline reads it first.
+    QCOMPARE(eventCardWords(3), QStringLiteral("Hoppla! Ein Kleidungsstück muss weg!"));
+    QTest::mouseClick(card->Image1, Qt::LeftButton, {}, QPoint(125, 150));
+    QVERIFY(!card->isVisible());
+    QCOMPARE(card->result(), int(QDialog::Accepted));
+    QVERIFY(transcript.only("stop").isEmpty());  // closing leaves the comment playing
+}
+
+QTEST_MAIN(EventCardTest)
+#include "tst_eventcard.moc"
