@@ -148,13 +148,13 @@ int main(int argc, char* argv[]) {
     int rounds = 0;
     QTimer::singleShot(0, &board, [&] {
         while (state.FirstActivation || QApplication::activeModalWidget()) clock.pause(50);
-        board.rules().Neu1Click();
+        board.rules().newGame();
         for (; state.GameRunning && rounds < 40; ++rounds) {
             bottle.aimAt(rounds % 8 + 1);
-            board.rules().actStop();
+            board.rules().bottleStopped();
         }
         // The highscore table is never opened by the game itself: the player opens it.
-        board.Highscoreanzeigen1->trigger();
+        board.showHighscoreItem->trigger();
         clock.pause(500);
         app.quit();
     });

@@ -110,9 +110,9 @@ void Rig::startGame(std::initializer_list<int> players) {
 }
 
 void Rig::spin(int targetFrame) {
-    rules.actClick();
+    rules.spinBottle();
     random.push({targetFrame});
-    rules.actStop();
+    rules.bottleStopped();
 }
 
 void Rig::onField(int field, int result) {

@@ -28,7 +28,7 @@ BoardRules::BoardRules(Services services, BoardScreen& screen, HighscoreBook& hi
       screen_(screen),
       highscore_(highscore) {}
 
-void BoardRules::FormCreate(const QString& programDir) {
+void BoardRules::startProgram(const QString& programDir) {
     g_.ProgramDir = programDir.endsWith(u'/') ? programDir : programDir + u'/';
     g_.SettingsPath = g_.ProgramDir + QStringLiteral("Settings.ini");
     highscore_.PrepareHighscoreFile();
@@ -68,7 +68,7 @@ void BoardRules::FormCreate(const QString& programDir) {
     g_.Spinning = false;
 }
 
-void BoardRules::FormActivate() {
+void BoardRules::boardShown() {
     if (!g_.FirstActivation) return;
     g_.FirstActivation = false;
     screen_.runWindow(ModalWindow::ProgramInfo);
@@ -80,7 +80,7 @@ void BoardRules::playFrom(const QString& library, const QString& sound) {
     playOnce(shelf_, library, sound, [this](const QString& text) { screen_.message(text); });
 }
 
-void BoardRules::actClick() {
+void BoardRules::spinBottle() {
     g_.ExtraSpin = false;
     if (!g_.GameRunning || g_.Spinning) return;
     g_.Spinning = true;
@@ -90,7 +90,7 @@ void BoardRules::actClick() {
     screen_.startBottle(kJingleTurns[std::size_t(g_.JingleNo)]);
 }
 
-void BoardRules::actStop() {
+void BoardRules::bottleStopped() {
     // Whatever ends the round, the bottle takes clicks again afterwards.
     struct SpinGuard {
         GameState& g;
@@ -107,10 +107,10 @@ void BoardRules::actStop() {
     g_.LastField = target + 1;
     g_.AdvanceTurn = true;
     g_.IntroPending = true;
-    RunGame(target + 1);
+    playField(target + 1);
 }
 
-void BoardRules::RunGame(int field) {
+void BoardRules::playField(int field) {
     if (options_.ShortIntros && !g_.PracticeMode && g_.IntroPending && field != kEventField) {
         clock_.pause(1000);
         g_.IntroField = field;
@@ -135,22 +135,22 @@ void BoardRules::RunGame(int field) {
     if (g_.GameResult > 0) {
         screen_.runWindow(ModalWindow::Outcome);
         g_.Points[g_.CurrentPlayer] += g_.GameResult;
-        ShowPoints();
+        refreshPoints();
     } else if (g_.GameResult == kGameLost) {
-        KlamottenWeg();
-        if (g_.Clothes[g_.CurrentPlayer] > 0 && AccessedPlayers() > 1)
+        loseClothingItem();
+        if (g_.Clothes[g_.CurrentPlayer] > 0 && playersLeft() > 1)
             screen_.runWindow(ModalWindow::Outcome);
     } else if (g_.GameResult == kEventCard) {
         applyEventCard(g_.EventType);
     }
     if (options_.OlgaComments) olgaInterventions();
-    FinishTurn();
+    finishTurn();
 }
 
 void BoardRules::runNested(int field) {
     const bool advance = g_.AdvanceTurn;
     g_.AdvanceTurn = false;
-    RunGame(field);
+    playField(field);
     g_.AdvanceTurn = advance;
 }
 
@@ -183,19 +183,19 @@ void BoardRules::finishPartnerGame() {
         // The partner is paid first: should the lost item end the game, the prize belongs in
         // the final score that the highscore table gets.
         g_.Points[g_.PartnerSlot] += RudizezRules::kWon;
-        KlamottenWeg();
+        loseClothingItem();
     }
     if (g_.GameResult == RudizezRules::kWon) {
         g_.Points[g_.CurrentPlayer] += RudizezRules::kWon;
         // The partner loses the item, so a drop-out window has to name the partner.
         const int current = g_.CurrentPlayer;
         g_.CurrentPlayer = g_.PartnerSlot;
-        KlamottenWeg();
+        loseClothingItem();
         g_.CurrentPlayer = current;
     }
-    ShowPoints();
-    ShowClothes();
-    FinishTurn();
+    refreshPoints();
+    refreshClothes();
+    finishTurn();
 }
 
 void BoardRules::applyEventCard(int card) {
@@ -209,23 +209,23 @@ void BoardRules::applyEventCard(int card) {
             g_.SkipTurn[current] = true;
             break;
         case 3:
-            KlamottenWeg();
+            loseClothingItem();
             break;
         case 4:
             if (g_.Clothes[current] < kFullyDressed) {
                 g_.Clothes[current] += 1;
-                ShowClothes();
+                refreshClothes();
             }
             break;
         case 5:
         case 6:
         case 7:
-            SharePoints(kAmounts[card - 5], current);
+            payEveryone(kAmounts[card - 5], current);
             break;
         case 8:
         case 9:
         case 10:
-            RemovePoints(kAmounts[card - 8], current);
+            takeFromEveryone(kAmounts[card - 8], current);
             break;
         case 11:
             g_.LastField = random_.Random(kEventField - 1) + 1;  // a mini-game, no card
@@ -234,29 +234,29 @@ void BoardRules::applyEventCard(int card) {
         case 12:
         case 13:
         case 14:
-            Minuspunkte(kAmounts[card - 12]);
+            losePoints(kAmounts[card - 12]);
             break;
         case 15:
         case 16:
         case 17:
-            Pluspunkte(kAmounts[card - 15]);
+            winPoints(kAmounts[card - 15]);
             break;
         default:
             break;
     }
 }
 
-void BoardRules::FinishTurn() {
+void BoardRules::finishTurn() {
     if (g_.ExtraSpin || !g_.AdvanceTurn) return;
-    NextPlayer();
+    passTurn();
     for (int i = 0; i < kSlots; ++i) {
         if (!g_.SkipTurn[g_.CurrentPlayer]) break;
         g_.SkipTurn[g_.CurrentPlayer] = false;
-        NextPlayer();
+        passTurn();
     }
 }
 
-void BoardRules::NextPlayer() {
+void BoardRules::passTurn() {
     const int from = (g_.CurrentPlayer >= 1 && g_.CurrentPlayer <= kSlots) ? g_.CurrentPlayer : 0;
     for (int step = 1; step <= kSlots; ++step) {
         const int slot = (from + step - 1) % kSlots + 1;
@@ -276,35 +276,35 @@ std::array<int, 4> BoardRules::slotValues(const Slots<std::int32_t>& values) con
     return {values[1], values[2], values[3], values[4]};
 }
 
-void BoardRules::ShowPoints() {
+void BoardRules::refreshPoints() {
     screen_.showPoints(slotValues(g_.Points));
 }
-void BoardRules::ShowClothes() {
+void BoardRules::refreshClothes() {
     screen_.showClothes(slotValues(g_.Clothes));
 }
 
 // --- Points and clothing ---------------------------------------------------------------------
 
-void BoardRules::Pluspunkte(int amount) {
+void BoardRules::winPoints(int amount) {
     g_.Points[g_.CurrentPlayer] += amount;
-    ShowPoints();
+    refreshPoints();
 }
 
-void BoardRules::Minuspunkte(int amount) {
+void BoardRules::losePoints(int amount) {
     const int current = g_.CurrentPlayer;
     g_.Points[current] -= amount;
-    ShowPoints();
+    refreshPoints();
     if (g_.Points[current] >= 0) return;
     screen_.information(debtMessage(g_.PlayerNames[current]));
     // A debt costs exactly one item, whatever its size. It is forgiven before the item goes:
     // should the item end the game, the final settling must not be undone afterwards.
     g_.Points[current] = 0;
-    ShowPoints();
-    KlamottenWeg();
-    ShowClothes();
+    refreshPoints();
+    loseClothingItem();
+    refreshClothes();
 }
 
-void BoardRules::SharePoints(int amount, int slot) {
+void BoardRules::payEveryone(int amount, int slot) {
     int total = 0;
     for (int n = 1; n <= kSlots; ++n) {
         if (n == slot || !g_.Participating[n]) continue;
@@ -312,11 +312,11 @@ void BoardRules::SharePoints(int amount, int slot) {
         total += amount;
     }
     g_.Points[slot] -= total;
-    ShowPoints();
-    SettleDebts();
+    refreshPoints();
+    settleDebts();
 }
 
-void BoardRules::RemovePoints(int amount, int slot) {
+void BoardRules::takeFromEveryone(int amount, int slot) {
     int total = 0;
     for (int n = 1; n <= kSlots; ++n) {
         if (n == slot || !(g_.Points[n] > 0 || g_.InGame[n])) continue;
@@ -324,38 +324,38 @@ void BoardRules::RemovePoints(int amount, int slot) {
         total += amount;
     }
     g_.Points[slot] += total;
-    ShowPoints();
-    SettleDebts();
+    refreshPoints();
+    settleDebts();
 }
 
-void BoardRules::SettleDebts() {
+void BoardRules::settleDebts() {
     for (int n = 1; n <= kSlots; ++n) {
         if (!g_.InGame[n] || g_.Points[n] >= 0) continue;
         screen_.information(debtMessage(g_.PlayerNames[n]));
         g_.Clothes[n] -= 1;
-        ShowClothes();
+        refreshClothes();
         g_.Points[n] = 0;
-        ShowPoints();
-        if (g_.Clothes[n] == 0) DropOut(n);
+        refreshPoints();
+        if (g_.Clothes[n] == 0) dropOut(n);
     }
 }
 
-void BoardRules::KlamottenWeg() {
+void BoardRules::loseClothingItem() {
     const int current = g_.CurrentPlayer;
     g_.Clothes[current] -= 1;
-    ShowClothes();
-    if (g_.Clothes[current] == 0) DropOut(current);
+    refreshClothes();
+    if (g_.Clothes[current] == 0) dropOut(current);
 }
 
-void BoardRules::DropOut(int slot) {
+void BoardRules::dropOut(int slot) {
     g_.InGame[slot] = false;
     screen_.runDropOut(slot);
     for (int n = 1; n <= kSlots; ++n)
         if (g_.Clothes[n] == 0) screen_.setClothesRed(n, true);
-    if (AccessedPlayers() == 1) Gewonnen();
+    if (playersLeft() == 1) crownWinner();
 }
 
-int BoardRules::AccessedPlayers() const {
+int BoardRules::playersLeft() const {
     int count = 0;
     for (int n = 1; n <= kSlots; ++n) count += g_.InGame[n] ? 1 : 0;
     return count;
@@ -363,15 +363,15 @@ int BoardRules::AccessedPlayers() const {
 
 // --- Victory ---------------------------------------------------------------------------------
 
-int BoardRules::FWinner() const {
-    if (AccessedPlayers() > 1) return -1;
+int BoardRules::winnerSlot() const {
+    if (playersLeft() > 1) return -1;
     for (int n = 1; n <= kSlots; ++n)
         if (g_.InGame[n]) return n;
     return 0;
 }
 
-void BoardRules::Gewonnen() {
-    const int winner = FWinner();
+void BoardRules::crownWinner() {
+    const int winner = winnerSlot();
     if (winner < 1 || winner > kSlots) return;
     // The game is over whatever happens below, so a failing file cannot leave it half-running.
     struct EndGuard {
@@ -380,7 +380,7 @@ void BoardRules::Gewonnen() {
     } guard{g_};
 
     g_.Points[winner] += kWinnerBonus;
-    ShowPoints();
+    refreshPoints();
     g_.WinnerName = g_.PlayerNames[winner];
     screen_.runWindow(ModalWindow::Winner);
 
@@ -391,8 +391,8 @@ void BoardRules::Gewonnen() {
         while (g_.Clothes[n] < kFullyDressed) {
             g_.Clothes[n] += 1;
             g_.Points[n] -= kItemPrice;
-            ShowClothes();
-            ShowPoints();
+            refreshClothes();
+            refreshPoints();
             // The option as it is now: the menu answers during the waits.
             if (sfx && options_.SoundEffects) sfx->play(QStringLiteral("Repay"));
             clock_.pause(450);
@@ -406,8 +406,8 @@ void BoardRules::Gewonnen() {
 
 // --- Menu commands ---------------------------------------------------------------------------
 
-bool BoardRules::MayChangeGame() {
-    if (!RoundRunning()) return true;
+bool BoardRules::mayChangeGame() {
+    if (!roundRunning()) return true;
     screen_.beep();
     screen_.error(kRoundRunning);
     return false;
@@ -423,12 +423,12 @@ void BoardRules::emptyBoard() {
         screen_.setNameCaption(n, GameState::defaultName(n));
         screen_.setClothesRed(n, false);
     }
-    ShowPoints();
+    refreshPoints();
     screen_.showClothes({0, 0, 0, 0});
 }
 
-void BoardRules::Neu1Click() {
-    if (!MayChangeGame()) return;
+void BoardRules::newGame() {
+    if (!mayChangeGame()) return;
     if (g_.GameRunning &&
         !screen_.confirm(QStringLiteral("Soll das aktuelle Spiel wirklich abgebrochen werden?")))
         return;
@@ -443,7 +443,7 @@ void BoardRules::Neu1Click() {
         screen_.setNameColour(n, g_.Participating[n] ? NameColour::Red : NameColour::Blue);
         g_.Clothes[n] = g_.Participating[n] ? kFullyDressed : 0;
     }
-    ShowClothes();
+    refreshClothes();
     for (int n = 1; n <= kSlots; ++n) {
         if (!g_.Participating[n]) continue;
         g_.CurrentPlayer = n;
@@ -463,8 +463,8 @@ void BoardRules::confirmNewGame(const std::array<bool, 4>& ticked,
     g_.GameRunning = true;
 }
 
-void BoardRules::Spielabbrechen1Click() {
-    if (!MayChangeGame()) return;
+void BoardRules::abortGame() {
+    if (!mayChangeGame()) return;
     if (!screen_.warnConfirm(QStringLiteral("Sie haben »Spiel abbrechen« gewählt. Dieser Schritt "
                                             "ist irreversibel.\nWirklich fortfahren?")))
         return;
@@ -473,12 +473,12 @@ void BoardRules::Spielabbrechen1Click() {
     for (int n = 1; n <= kSlots; ++n) screen_.setNameColour(n, NameColour::Red);
 }
 
-void BoardRules::kzk1Click() {
+void BoardRules::buyBackClothing() {
     if (!g_.GameRunning) return;
     // The offer belongs to the turn before its spin: within the round the item may still be
     // enabled from the last change of turn, and in the victory's settling it would charge 500
     // for an item that the settling itself gives back at 100.
-    if (!MayChangeGame()) return;
+    if (!mayChangeGame()) return;
     const int current = g_.CurrentPlayer;
     if (g_.Clothes[current] >= kFullyDressed) {
         screen_.error(QStringLiteral(
@@ -487,13 +487,13 @@ void BoardRules::kzk1Click() {
     }
     g_.Points[current] -= kBuyBackPrice;
     g_.Clothes[current] += 1;
-    ShowClothes();
-    ShowPoints();
+    refreshClothes();
+    refreshPoints();
     screen_.enableBuyBack(false);
 }
 
-void BoardRules::BatKiller1Click(int tag) {
-    if (!MayChangeGame()) return;
+void BoardRules::practise(int field) {
+    if (!mayChangeGame()) return;
     if (g_.GameRunning) {
         screen_.beep();
         screen_.error(
@@ -502,10 +502,10 @@ void BoardRules::BatKiller1Click(int tag) {
         return;
     }
     g_.PracticeMode = true;
-    RunGame(tag);  // the Tag is the field
+    playField(field);
 }
 
-void BoardRules::Spielstandspeichern1Click() {
+void BoardRules::saveGame() {
     const QString path = screen_.chooseFile(FileDialog::SaveSavedGame);
     if (path.isEmpty()) return;
     QString failure;
@@ -515,8 +515,8 @@ void BoardRules::Spielstandspeichern1Click() {
     }
 }
 
-void BoardRules::Spielstandwiederherstellen1Click() {
-    if (!MayChangeGame()) return;
+void BoardRules::restoreGame() {
+    if (!mayChangeGame()) return;
     const QString path = screen_.chooseFile(FileDialog::OpenSavedGame);
     if (path.isEmpty()) return;
     if (g_.GameRunning && !screen_.warnConfirm(QStringLiteral(
@@ -537,15 +537,15 @@ void BoardRules::Spielstandwiederherstellen1Click() {
                           .arg(QDir::toNativeSeparators(path), reason));
         return;
     }
-    restoreGame(game);
+    continueSavedGame(game);
 }
 
-void BoardRules::restoreGame(const SavedGame& game) {
+void BoardRules::continueSavedGame(const SavedGame& game) {
     g_.GameRunning = true;
     copySavedGame(game, g_);
 
-    ShowPoints();
-    ShowClothes();
+    refreshPoints();
+    refreshClothes();
     for (int n = 1; n <= kSlots; ++n) {
         screen_.setNameCaption(n, g_.PlayerNames[n]);
         screen_.setNameColour(n, g_.Participating[n] ? NameColour::Red : NameColour::Blue);
@@ -555,7 +555,7 @@ void BoardRules::restoreGame(const SavedGame& game) {
     screen_.setNameColour(g_.CurrentPlayer, NameColour::Lime);
 }
 
-void BoardRules::Profilladen1Click() {
+void BoardRules::loadProfile() {
     const QString path = screen_.chooseFile(FileDialog::LoadProfile);
     if (path.isEmpty()) return;
     QString failure;
@@ -565,8 +565,8 @@ void BoardRules::Profilladen1Click() {
     }
 }
 
-void BoardRules::Anforderungen1Click() {
-    if (!MayChangeGame()) return;
+void BoardRules::openRequirements() {
+    if (!mayChangeGame()) return;
     if (g_.GameRunning) {
         screen_.beep();
         screen_.error(

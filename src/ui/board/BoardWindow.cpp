@@ -125,12 +125,12 @@ BoardWindow::BoardWindow(Services services, HighscoreBook& highscore, const QStr
     focusWhenNoControlDoes(this);
     buildBoard();
     buildMenu();
-    rules_.FormCreate(programDir);
+    rules_.startProgram(programDir);
     syncOptionChecks();
     BoardPictures decoded = pictures.get();
     static_cast<BoardPanel*>(centralWidget())
         ->setPictures(std::move(decoded.board), std::move(decoded.frame));
-    act->setStrip(QPixmap::fromImage(std::move(decoded.bottleAtRest)));
+    bottle->setStrip(QPixmap::fromImage(std::move(decoded.bottleAtRest)));
     setFixedSize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -145,20 +145,20 @@ void BoardWindow::buildBoard() {
         if (!stripTaken_)
             wholeStrip_ = std::async(std::launch::async, wholeStrip, screenPixelRatio());
         framePainted_ = true;
-        rules_.FormActivate();
+        rules_.boardShown();
     });
     setCentralWidget(panel);
 
-    act = new FrameAnimation(QStringLiteral("act"), QSize(200, 200), panel);
-    act->setAccessibleName(QStringLiteral("Flasche"));
-    act->move(120, 208);
-    act->setInterval(BoardRules::kFrameMs);
-    act->setCursor(Qt::PointingHandCursor);
+    bottle = new FrameAnimation(QStringLiteral("act"), QSize(200, 200), panel);
+    bottle->setAccessibleName(QStringLiteral("Flasche"));
+    bottle->move(120, 208);
+    bottle->setInterval(BoardRules::kFrameMs);
+    bottle->setCursor(Qt::PointingHandCursor);
     // A quick double click on the event card closes it with the first click; the second must
     // not spin the bottle for the next player.
-    act->setSecondPressOfDoubleClick(false);
-    connect(act, &FrameAnimation::clicked, this, [this] { rules_.actClick(); });
-    connect(act, &FrameAnimation::finished, this, [this] { rules_.actStop(); });
+    bottle->setSecondPressOfDoubleClick(false);
+    connect(bottle, &FrameAnimation::clicked, this, [this] { rules_.spinBottle(); });
+    connect(bottle, &FrameAnimation::finished, this, [this] { rules_.bottleStopped(); });
 
     makeLabel(panel, QStringLiteral("Label1"),
               QStringLiteral("Das frivole Partyspiel für 2 bis 4 Personen"),
@@ -176,23 +176,25 @@ void BoardWindow::buildBoard() {
                                   .segment = QSize(9, 7)};
     const LedCounter::Look clothes{
         .digits = 1, .lit = kYellow, .unlit = Qt::black, .segment = QSize(22, 18), .stroke = 4};
-    for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1);
-        makeLabel(panel, QStringLiteral("Label%1").arg(8 + i), n + u'.',
-                  QRect(452, kNumberTop[i], 22, 29), {.pixels = 24, .bold = true}, Qt::white);
-        sn[i] = makeLabel(panel, QStringLiteral("sn") + n, QStringLiteral("Spieler %1:").arg(n),
-                          QRect(480, kNameTop[i], 55, 13),
-                          {.pixels = 11,
-                           .bold = true,
-                           .underline = true,
-                           .family = QStringLiteral("MS Sans Serif")},
-                          kRed);
-        sn[i]->adjustSize();
-        sp[i] = new LedCounter(QStringLiteral("sp") + n, points, panel);
-        sp[i]->setGeometry(480, kPointsTop[i], 121, 30);
-        sk[i] = new LedCounter(QStringLiteral("sk") + n, clothes, panel);
-        sk[i]->setGeometry(624, kNameTop[i], 43, 64);
-        nameCounters(i + 1, GameState::defaultName(i + 1));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString n = QString::number(slot);
+        const int row = slot - 1;
+        makeLabel(panel, QStringLiteral("Label%1").arg(7 + slot), n + u'.',
+                  QRect(452, kNumberTop[row], 22, 29), {.pixels = 24, .bold = true}, Qt::white);
+        PlayerSlot& s = slots_[slot];
+        s.name = makeLabel(panel, QStringLiteral("sn") + n, QStringLiteral("Spieler %1:").arg(n),
+                           QRect(480, kNameTop[row], 55, 13),
+                           {.pixels = 11,
+                            .bold = true,
+                            .underline = true,
+                            .family = QStringLiteral("MS Sans Serif")},
+                           kRed);
+        s.name->adjustSize();
+        s.points = new LedCounter(QStringLiteral("sp") + n, points, panel);
+        s.points->setGeometry(480, kPointsTop[row], 121, 30);
+        s.clothes = new LedCounter(QStringLiteral("sk") + n, clothes, panel);
+        s.clothes->setGeometry(624, kNameTop[row], 43, 64);
+        nameCounters(slot, GameState::defaultName(slot));
     }
 }
 
@@ -210,29 +212,28 @@ void BoardWindow::buildMenu() {
 
     QMenu* spiel = bar->addMenu(QStringLiteral("&Spiel"));
     spiel->setObjectName(QStringLiteral("Spiel1"));
-    Neu1 = item(spiel, "Neu1", QStringLiteral("&Neu"));
-    Spielabbrechen1 = item(spiel, "Spielabbrechen1", QStringLiteral("Spiel abb&rechen"));
-    Highscoreanzeigen1 = item(spiel, "Highscoreanzeigen1", QStringLiteral("&Highscore anzeigen"));
+    newGameItem = item(spiel, "Neu1", QStringLiteral("&Neu"));
+    abortGameItem = item(spiel, "Spielabbrechen1", QStringLiteral("Spiel abb&rechen"));
+    showHighscoreItem = item(spiel, "Highscoreanzeigen1", QStringLiteral("&Highscore anzeigen"));
     separator(spiel, "N7");
-    Spielstandspeichern1 =
-        item(spiel, "Spielstandspeichern1", QStringLiteral("Spielstand &speichern"));
-    Spielstandwiederherstellen1 =
+    saveGameItem = item(spiel, "Spielstandspeichern1", QStringLiteral("Spielstand &speichern"));
+    restoreGameItem =
         item(spiel, "Spielstandwiederherstellen1", QStringLiteral("Spielstand &wiederherstellen"));
     separator(spiel, "N5");
-    Profilladen1 = item(spiel, "Profilladen1", QStringLiteral("Profil &laden"));
+    loadProfileItem = item(spiel, "Profilladen1", QStringLiteral("Profil &laden"));
     separator(spiel, "N1");
-    Beenden1 = item(spiel, "Beenden1", QStringLiteral("Beenden"));
+    quitItem = item(spiel, "Beenden1", QStringLiteral("Beenden"));
 
     QMenu* optionen = bar->addMenu(QStringLiteral("&Optionen"));
     optionen->setObjectName(QStringLiteral("Optionen1"));
-    Soundeffekte1 = item(optionen, "Soundeffekte1", QStringLiteral("&Soundeffekte"));
-    Olga1 = item(optionen, "Olga1", QStringLiteral("&Olga"));
-    KEF1 = item(optionen, "KEF1", QStringLiteral("&Kurzeinführungen"));
+    soundEffectsItem = item(optionen, "Soundeffekte1", QStringLiteral("&Soundeffekte"));
+    olgaCommentsItem = item(optionen, "Olga1", QStringLiteral("&Olga"));
+    shortIntrosItem = item(optionen, "KEF1", QStringLiteral("&Kurzeinführungen"));
     separator(optionen, "N4");
-    kzk1 = item(optionen, "kzk1", QStringLiteral("Klamotten &zurückkaufen"));
-    Anforderungen1 = item(optionen, "Anforderungen1", QStringLiteral("&Anforderungen"));
+    buyBackItem = item(optionen, "kzk1", QStringLiteral("Klamotten &zurückkaufen"));
+    requirementsItem = item(optionen, "Anforderungen1", QStringLiteral("&Anforderungen"));
     separator(optionen, "N6");
-    Prferenzen1 = item(optionen, "Prferenzen1", QStringLiteral("&Präferenzen"));
+    preferencesItem = item(optionen, "Prferenzen1", QStringLiteral("&Präferenzen"));
 
     QMenu* ueben = bar->addMenu(QStringLiteral("Ü&ben"));
     ueben->setObjectName(QStringLiteral("ben1"));
@@ -241,86 +242,87 @@ void BoardWindow::buildMenu() {
         "OlgasGesangsstunde1", "Mlli1",  "RudizezsCorner1"};
     for (int i = 0; i < kMiniGames; ++i) {
         const int field = i + 1;  // the item's Tag
-        practice[i] = item(ueben, practiceNames[i], u'&' + gameName(field));
-        onMenu(practice[i], [this, field] { rules_.BatKiller1Click(field); });
+        practiceItems[i] = item(ueben, practiceNames[i], u'&' + gameName(field));
+        onMenu(practiceItems[i], [this, field] { rules_.practise(field); });
     }
 
     QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    Hilfe2 = item(hilfe, "Hilfe2", QStringLiteral("&Hilfe"));
-    Hilfe2->setShortcut(Qt::Key_F1);
+    helpItem = item(hilfe, "Hilfe2", QStringLiteral("&Hilfe"));
+    helpItem->setShortcut(Qt::Key_F1);
     separator(hilfe, "N3");
-    Programminfo1 = item(hilfe, "Programminfo1", QStringLiteral("&Programminfo"));
-    Programminfo1->setShortcut(Qt::Key_F2);
+    creditsItem = item(hilfe, "Programminfo1", QStringLiteral("&Programminfo"));
+    creditsItem->setShortcut(Qt::Key_F2);
 
-    for (QAction* option : {Soundeffekte1, Olga1, KEF1}) option->setCheckable(true);
+    for (QAction* option : {soundEffectsItem, olgaCommentsItem, shortIntrosItem})
+        option->setCheckable(true);
     syncOptionChecks();
-    connect(Soundeffekte1, &QAction::toggled, this, &BoardWindow::Soundeffekte1Click);
-    connect(Olga1, &QAction::toggled, this, &BoardWindow::Olga1Click);
-    connect(KEF1, &QAction::toggled, this, &BoardWindow::KEF1Click);
+    connect(soundEffectsItem, &QAction::toggled, this, &BoardWindow::setSoundEffects);
+    connect(olgaCommentsItem, &QAction::toggled, this, &BoardWindow::setOlgaComments);
+    connect(shortIntrosItem, &QAction::toggled, this, &BoardWindow::setShortIntros);
 
-    onMenu(Neu1, [this] { rules_.Neu1Click(); });
-    onMenu(Spielabbrechen1, [this] { rules_.Spielabbrechen1Click(); });
-    onMenu(kzk1, [this] { rules_.kzk1Click(); });
-    connect(Beenden1, &QAction::triggered, this, &BoardWindow::Beenden1Click);
-    kzk1->setEnabled(false);
+    onMenu(newGameItem, [this] { rules_.newGame(); });
+    onMenu(abortGameItem, [this] { rules_.abortGame(); });
+    onMenu(buyBackItem, [this] { rules_.buyBackClothing(); });
+    connect(quitItem, &QAction::triggered, this, &BoardWindow::quit);
+    buyBackItem->setEnabled(false);
 
-    onMenu(Highscoreanzeigen1, [this] { Highscoreanzeigen1Click(); });
-    onMenu(Spielstandspeichern1, [this] { rules_.Spielstandspeichern1Click(); });
-    onMenu(Spielstandwiederherstellen1, [this] { rules_.Spielstandwiederherstellen1Click(); });
-    onMenu(Profilladen1, [this] { rules_.Profilladen1Click(); });
-    onMenu(Anforderungen1, [this] { rules_.Anforderungen1Click(); });
-    onMenu(Prferenzen1, [this] { Prferenzen1Click(); });
-    onMenu(Programminfo1, [this] { Programminfo1Click(); });
-    connect(Hilfe2, &QAction::triggered, this, &BoardWindow::Hilfe2Click);
+    onMenu(showHighscoreItem, [this] { showHighscore(); });
+    onMenu(saveGameItem, [this] { rules_.saveGame(); });
+    onMenu(restoreGameItem, [this] { rules_.restoreGame(); });
+    onMenu(loadProfileItem, [this] { rules_.loadProfile(); });
+    onMenu(requirementsItem, [this] { rules_.openRequirements(); });
+    onMenu(preferencesItem, [this] { openPreferences(); });
+    onMenu(creditsItem, [this] { showCredits(); });
+    connect(helpItem, &QAction::triggered, this, &BoardWindow::openHelp);
 }
 
-void BoardWindow::Highscoreanzeigen1Click() {
+void BoardWindow::showHighscore() {
     runWindow(ModalWindow::Highscore);
 }
 
-void BoardWindow::Beenden1Click() {
+void BoardWindow::quit() {
     close();
 }
 
 // The option items hold the options: the check mark is the value.
-void BoardWindow::Soundeffekte1Click(bool on) {
+void BoardWindow::setSoundEffects(bool on) {
     services_.options.SoundEffects = on;
 }
 
-void BoardWindow::Olga1Click(bool on) {
+void BoardWindow::setOlgaComments(bool on) {
     services_.options.OlgaComments = on;
 }
 
-void BoardWindow::KEF1Click(bool on) {
+void BoardWindow::setShortIntros(bool on) {
     services_.options.ShortIntros = on;
 }
 
-void BoardWindow::Programminfo1Click() {
+void BoardWindow::showCredits() {
     runWindow(ModalWindow::ProgramInfo);
 }
 
-void BoardWindow::Prferenzen1Click() {
+void BoardWindow::openPreferences() {
     runModal(std::make_unique<PreferencesDialog>(services_, this));
 }
 
-void BoardWindow::Hilfe2Click() {
+void BoardWindow::openHelp() {
     if (!help_) help_ = new HelpViewer(this);
     help_->showContents();
 }
 
 void BoardWindow::onMenu(QAction* item, std::function<void()> command) {
     connect(item, &QAction::triggered, this, [this, command] {
-        SpinHold hold(act);
+        SpinHold hold(bottle);
         command();
     });
 }
 
 void BoardWindow::syncOptionChecks() {
-    const QSignalBlocker b1(Soundeffekte1), b2(Olga1), b3(KEF1);
-    Soundeffekte1->setChecked(services_.options.SoundEffects);
-    Olga1->setChecked(services_.options.OlgaComments);
-    KEF1->setChecked(services_.options.ShortIntros);
+    const QSignalBlocker b1(soundEffectsItem), b2(olgaCommentsItem), b3(shortIntrosItem);
+    soundEffectsItem->setChecked(services_.options.SoundEffects);
+    olgaCommentsItem->setChecked(services_.options.OlgaComments);
+    shortIntrosItem->setChecked(services_.options.ShortIntros);
 }
 
 void BoardWindow::changeEvent(QEvent* event) {
@@ -328,11 +330,11 @@ void BoardWindow::changeEvent(QEvent* event) {
     // The first activation waits for the board's first frame: the program information window
     // and the greeting come right after the board appears, never before or in its stead.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && framePainted_)
-        rules_.FormActivate();
+        rules_.boardShown();
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
-    SpinHold hold(act);
+    SpinHold hold(bottle);
     if (!Boxes::confirm(this, QStringLiteral("Programm beenden?"))) {
         event->ignore();
         return;
@@ -343,82 +345,83 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     // In the middle of a round, waits and windows of the round are still on the stack and
     // would go on after the board is gone: end the program outright. Nothing is saved anyway,
     // and the highscore file is only ever replaced whole.
-    if (rules_.RoundRunning()) std::exit(0);
+    if (rules_.roundRunning()) std::exit(0);
 }
 
 // --- BoardScreen -------------------------------------------------------------------------------
 
 void BoardWindow::showPoints(const std::array<int, 4>& points) {
-    for (int i = 0; i < 4; ++i) sp[i]->setValue(points[std::size_t(i)]);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        slots_[slot].points->setValue(points[std::size_t(slot - 1)]);
 }
 
 void BoardWindow::showClothes(const std::array<int, 4>& clothes) {
-    for (int i = 0; i < 4; ++i) sk[i]->setValue(clothes[std::size_t(i)]);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        slots_[slot].clothes->setValue(clothes[std::size_t(slot - 1)]);
 }
 
 void BoardWindow::setClothesRed(int slot, bool red) {
-    sk[slot - 1]->setLitColour(red ? kRed : kYellow);
+    slots_[slot].clothes->setLitColour(red ? kRed : kYellow);
 }
 
 void BoardWindow::setNameCaption(int slot, const QString& caption) {
-    QLabel* label = sn[slot - 1];
-    captions_[std::size_t(slot - 1)] = caption;
+    PlayerSlot& s = slots_[slot];
+    s.caption = caption;
     // A long name is shortened within its pane, short of the clothing counter; assistive
     // technology gets it whole.
-    showName(label, caption, kNameWidth, nameStates_[std::size_t(slot - 1)]);
-    label->adjustSize();
+    showName(s.name, caption, kNameWidth, s.state);
+    s.name->adjustSize();
     nameCounters(slot, caption.isEmpty() ? GameState::defaultName(slot) : caption);
 }
 
 void BoardWindow::nameCounters(int slot, const QString& player) {
-    sp[slot - 1]->setAccessibleName(QStringLiteral("Punkte ") + player);
-    sk[slot - 1]->setAccessibleName(QStringLiteral("Klamotten ") + player);
+    slots_[slot].points->setAccessibleName(QStringLiteral("Punkte ") + player);
+    slots_[slot].clothes->setAccessibleName(QStringLiteral("Klamotten ") + player);
 }
 
 void BoardWindow::setNameColour(int slot, NameColour colour) {
-    QLabel* label = sn[slot - 1];
-    QPalette palette = label->palette();
+    PlayerSlot& s = slots_[slot];
+    QPalette palette = s.name->palette();
     palette.setColor(QPalette::WindowText, colour == NameColour::Lime   ? kLime
                                            : colour == NameColour::Blue ? kBlue
                                                                         : kRed);
-    label->setPalette(palette);
+    s.name->setPalette(palette);
     // Whose turn it is and who sits out, for those who cannot see the colour.
-    QString& state = nameStates_[std::size_t(slot - 1)];
-    state = colour == NameColour::Lime   ? QString(kToMove)
-            : colour == NameColour::Blue ? QStringLiteral("spielt nicht mit")
-                                         : QString();
-    setAccessibleState(label, captions_[std::size_t(slot - 1)], state);
+    s.state = colour == NameColour::Lime   ? QString(kToMove)
+              : colour == NameColour::Blue ? QStringLiteral("spielt nicht mit")
+                                           : QString();
+    setAccessibleState(s.name, s.caption, s.state);
     describeTurn();
 }
 
 void BoardWindow::describeTurn() {
     QString turn;
-    for (std::size_t i = 0; i < 4; ++i)
-        if (nameStates_[i] == kToMove && !captions_[i].isEmpty())
-            turn = captions_[i] + QStringLiteral(" ist am Zug");
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (slots_[slot].state == kToMove && !slots_[slot].caption.isEmpty())
+            turn = slots_[slot].caption + QStringLiteral(" ist am Zug");
     setAccessibleDescriptionIfNew(this, turn);
 }
 
 void BoardWindow::enableBuyBack(bool enabled) {
-    kzk1->setEnabled(enabled);
+    buyBackItem->setEnabled(enabled);
 }
 
 void BoardWindow::startBottle(int turns) {
     takeWholeStrip();
-    act->setRepetitions(turns);
-    act->start();
+    bottle->setRepetitions(turns);
+    bottle->start();
 }
 
 void BoardWindow::showBottleFrame(int frame) {
     takeWholeStrip();
-    act->showFrame(frame);
-    act->repaint();
+    bottle->showFrame(frame);
+    bottle->repaint();
 }
 
 void BoardWindow::takeWholeStrip() {
     if (std::exchange(stripTaken_, true)) return;
     QImage strip = wholeStrip_.valid() ? wholeStrip_.get() : wholeStrip(screenPixelRatio());
-    act->setStrip(QPixmap::fromImage(std::move(strip)));
+    bottle->setStrip(QPixmap::fromImage(std::move(strip)));
 }
 
 void BoardWindow::runModal(std::unique_ptr<QDialog> window) {

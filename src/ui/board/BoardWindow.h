@@ -39,27 +39,33 @@ class BoardWindow : public QMainWindow, public BoardScreen {
 
     BoardRules& rules() { return rules_; }
 
-    // Controls by their layout names.
-    FrameAnimation* act = nullptr;
-    QLabel* sn[4] = {};
-    LedCounter* sp[4] = {};
-    LedCounter* sk[4] = {};
-    QAction* Neu1 = nullptr;
-    QAction* Spielabbrechen1 = nullptr;
-    QAction* Highscoreanzeigen1 = nullptr;
-    QAction* Spielstandspeichern1 = nullptr;
-    QAction* Spielstandwiederherstellen1 = nullptr;
-    QAction* Profilladen1 = nullptr;
-    QAction* Beenden1 = nullptr;
-    QAction* Soundeffekte1 = nullptr;
-    QAction* Olga1 = nullptr;
-    QAction* KEF1 = nullptr;
-    QAction* kzk1 = nullptr;
-    QAction* Anforderungen1 = nullptr;
-    QAction* Prferenzen1 = nullptr;
-    QAction* practice[kMiniGames] = {};
-    QAction* Hilfe2 = nullptr;
-    QAction* Programminfo1 = nullptr;
+    // What the board shows of one player slot.
+    struct PlayerSlot {
+        QLabel* name = nullptr;
+        LedCounter* points = nullptr;
+        LedCounter* clothes = nullptr;
+        QString caption;  // the name as handed to setNameCaption
+        QString state;    // what the name's colour says ("am Zug"), for those who cannot see it
+    };
+    const PlayerSlot& playerSlot(int slot) const { return slots_[slot]; }
+
+    FrameAnimation* bottle = nullptr;
+    QAction* newGameItem = nullptr;
+    QAction* abortGameItem = nullptr;
+    QAction* showHighscoreItem = nullptr;
+    QAction* saveGameItem = nullptr;
+    QAction* restoreGameItem = nullptr;
+    QAction* loadProfileItem = nullptr;
+    QAction* quitItem = nullptr;
+    QAction* soundEffectsItem = nullptr;
+    QAction* olgaCommentsItem = nullptr;
+    QAction* shortIntrosItem = nullptr;
+    QAction* buyBackItem = nullptr;
+    QAction* requirementsItem = nullptr;
+    QAction* preferencesItem = nullptr;
+    QAction* practiceItems[kMiniGames] = {};
+    QAction* helpItem = nullptr;
+    QAction* creditsItem = nullptr;
 
     // BoardScreen
     void showPoints(const std::array<int, 4>& points) override;
@@ -99,26 +105,24 @@ class BoardWindow : public QMainWindow, public BoardScreen {
     // The window's description names the player to move, so that it is read again whenever the
     // board comes back.
     void describeTurn();
-    // Each slot's name as handed to setNameCaption and the state its colour shows ("am Zug").
-    std::array<QString, 4> captions_;
-    std::array<QString, 4> nameStates_;
     void onMenu(QAction* item, std::function<void()> command);
     void runModal(std::unique_ptr<QDialog> window);
 
     // Menu commands that the board carries out itself; the others are the rules'.
-    void Highscoreanzeigen1Click();
-    void Beenden1Click();
-    void Soundeffekte1Click(bool on);
-    void Olga1Click(bool on);
-    void KEF1Click(bool on);
-    void Prferenzen1Click();
-    void Hilfe2Click();
-    void Programminfo1Click();
+    void showHighscore();
+    void quit();
+    void setSoundEffects(bool on);
+    void setOlgaComments(bool on);
+    void setShortIntros(bool on);
+    void openPreferences();
+    void openHelp();
+    void showCredits();
     // Gives the bottle its whole strip of frames, unpacked after the first frame or, if it is
     // asked for before that, now. Once only.
     void takeWholeStrip();
 
     Services services_;
+    Slots<PlayerSlot> slots_;
     BoardRules rules_;
     bool framePainted_ = false;
     std::future<QImage> wholeStrip_;

@@ -85,7 +85,7 @@ void MenuTest::abortEmptiesTheBoard() {
     rig.screen.clothesRed[1] = true;
     rig.screen.colours[2] = NameColour::Lime;
 
-    rig.rules.Spielabbrechen1Click();
+    rig.rules.abortGame();
 
     QCOMPARE(rig.transcript.only("warning"), QStringList{"warning " + kAbort + " -> Ja"});
     QVERIFY(!rig.state.GameRunning);
@@ -106,7 +106,7 @@ void MenuTest::abortEmptiesTheBoard() {
     QVERIFY(rig.transcript.only("highscore").isEmpty());
 
     // The item may still look enabled; without a game it does nothing.
-    rig.rules.kzk1Click();
+    rig.rules.buyBackClothing();
     QCOMPARE(rig.state.Clothes[2], 3);
     QVERIFY(rig.transcript.only("error").isEmpty());
 }
@@ -116,7 +116,7 @@ void MenuTest::abortAnsweredNoChangesNothing() {
     rig.startGame({1, 2});
     rig.state.Points[1] = 700;
     rig.screen.answers = {false};
-    rig.rules.Spielabbrechen1Click();
+    rig.rules.abortGame();
     QVERIFY(rig.state.GameRunning);
     QCOMPARE(rig.state.Points[1], 700);
     QVERIFY(rig.state.Participating[1]);
@@ -147,7 +147,7 @@ void MenuTest::buyBack() {
     rig.screen.buyBack = true;
     rig.screen.clothesRed[2] = true;
 
-    rig.rules.kzk1Click();
+    rig.rules.buyBackClothing();
 
     QTEST(rig.state.Clothes[3], "clothesAfter");
     QTEST(rig.state.Points[3], "pointsAfter");
@@ -177,13 +177,13 @@ void MenuTest::savedGameComesBackInANewRun() {
     first.state.CurrentPlayer = 2;
     first.state.Requirements = Requirements{5, 12, 100, 16, 11, 17, 12};
     first.screen.files = {path};
-    first.rules.Spielstandspeichern1Click();
+    first.rules.saveGame();
     QCOMPARE(first.transcript.lines, QStringList{"file dialog Spielstand speichern -> " + path});
 
     Rig second;
     second.options.SoundEffects = false;
     second.screen.files = {path};
-    second.rules.Spielstandwiederherstellen1Click();
+    second.rules.restoreGame();
     QCOMPARE(second.transcript.lines, QStringList{"file dialog Spielstand laden -> " + path});
     QVERIFY(second.state.GameRunning);
     QCOMPARE(second.state.PlayerNames[1], QString(255, u'ö'));
@@ -223,7 +223,7 @@ void MenuTest::restoreSetsTheBoard() {
     SavedGame s = standing();
     s.points[1] = points;
     rig.screen.clothesRed = {true, false, true, false};
-    rig.rules.restoreGame(s);
+    rig.rules.continueSavedGame(s);
     QCOMPARE(rig.screen.points, (std::array<int, 4>{0, points, 200, -100}));
     QCOMPARE(rig.screen.clothes, (std::array<int, 4>{0, 4, 6, 0}));
     QCOMPARE(rig.screen.captions,
@@ -245,14 +245,14 @@ void MenuTest::restoreAsksOnlyDuringAGame() {
     rig.state.Points[1] = 77;
     rig.screen.files = {path, path};
     rig.screen.answers = {false};
-    rig.rules.Spielstandwiederherstellen1Click();
+    rig.rules.restoreGame();
     QCOMPARE(rig.transcript.lines, (QStringList{"file dialog Spielstand laden -> " + path,
                                                 "warning " + kOverwrite + " -> Nein"}));
     QCOMPARE(rig.state.Points[1], 77);
     QCOMPARE(rig.state.CurrentPlayer, 1);
 
     rig.transcript.clear();
-    rig.rules.Spielstandwiederherstellen1Click();  // Ja
+    rig.rules.restoreGame();  // Ja
     QCOMPARE(rig.transcript.only("warning").size(), 1);
     QCOMPARE(rig.state.CurrentPlayer, 2);
     QCOMPARE(rig.state.Points[2], 1500);
@@ -307,7 +307,7 @@ void MenuTest::refusedRestoresChangeNothing() {
     rig.state.Requirements.Sixes = 7;
     rig.screen.buyBack = true;
     rig.screen.files = {path};
-    rig.rules.Spielstandwiederherstellen1Click();
+    rig.rules.restoreGame();
     const QStringList errors = rig.transcript.only("error");
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(QDir::toNativeSeparators(path)) && errors[0].contains(error),
@@ -323,9 +323,9 @@ void MenuTest::refusedRestoresChangeNothing() {
 void MenuTest::cancelledDialogsDoNothing() {
     Rig rig;
     rig.startGame({1, 2});
-    rig.rules.Spielstandspeichern1Click();
-    rig.rules.Spielstandwiederherstellen1Click();
-    rig.rules.Profilladen1Click();
+    rig.rules.saveGame();
+    rig.rules.restoreGame();
+    rig.rules.loadProfile();
     QCOMPARE(rig.transcript.lines, (QStringList{"file dialog Spielstand speichern -> Abbrechen",
                                                 "file dialog Spielstand laden -> Abbrechen",
                                                 "file dialog Profil laden -> Abbrechen"}));
@@ -336,7 +336,7 @@ void MenuTest::failedSaveIsReported() {
     const QString path = dir.filePath("fehlt/s.zws");
     Rig rig;
     rig.screen.files = {path};
-    rig.rules.Spielstandspeichern1Click();  // saving works outside a game too
+    rig.rules.saveGame();  // saving works outside a game too
     QCOMPARE(rig.transcript.only("beep").size(), 1);
     const QStringList errors = rig.transcript.only("error");
     QCOMPARE(errors.size(), 1);
@@ -354,22 +354,22 @@ void MenuTest::profileFromTheMenu() {
     Rig rig;
     rig.startGame({1, 2});  // allowed during a game
     rig.screen.files = {shortFile, good};
-    rig.rules.Profilladen1Click();
+    rig.rules.loadProfile();
     QCOMPARE(rig.state.Requirements, Requirements{});
     QCOMPARE(rig.transcript.only("error").size(), 1);
     rig.transcript.clear();
-    rig.rules.Profilladen1Click();
+    rig.rules.loadProfile();
     QCOMPARE(rig.state.Requirements, easy);
     QCOMPARE(rig.transcript.lines, QStringList{"file dialog Profil laden -> " + good});
 }
 
 void MenuTest::requirementsOnlyBetweenGames() {
     Rig rig;
-    rig.rules.Anforderungen1Click();
+    rig.rules.openRequirements();
     QCOMPARE(rig.transcript.lines, QStringList{"window Requirements"});
     rig.transcript.clear();
     rig.startGame({1, 2});
-    rig.rules.Anforderungen1Click();
+    rig.rules.openRequirements();
     QCOMPARE(rig.transcript.lines,
              (QStringList{"beep",
                           "error Die Schwierigkeitsoptionen können während eines "
@@ -399,7 +399,7 @@ void MenuTest::startProfileThatCannotBeUsed() {
     }
     writeAll(dir.filePath("Settings.ini"), "[Profile]\nPreload=1\nFilename=" + path + "\n");
     Rig rig;
-    rig.rules.FormCreate(dir.path());
+    rig.rules.startProgram(dir.path());
     const QStringList errors = rig.transcript.only("error");
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].endsWith(error), qPrintable(errors[0]));

@@ -49,7 +49,7 @@ void RoundDriverTest::startValues() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[MM_Settings]\nSFX=0\n");
     }
-    rig.rules.FormCreate(dir.path());
+    rig.rules.startProgram(dir.path());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Settings.ini"});
     QVERIFY(!rig.options.SoundEffects);
     QCOMPARE(rig.state.CurrentPlayer, -1);
@@ -97,7 +97,7 @@ void RoundDriverTest::clickDuringRoundIsIgnoredButClearsExtraSpin() {
     rig.startGame({1, 2});
     rig.screen.fields[2] = [&] {
         rig.state.ExtraSpin = true;
-        rig.rules.actClick();  // a click on the bottle while the game window is open
+        rig.rules.spinBottle();  // a click on the bottle while the game window is open
         QVERIFY(!rig.state.ExtraSpin);
         QCOMPARE(rig.state.JingleNo, 1);
         rig.state.GameResult = 0;
@@ -109,7 +109,7 @@ void RoundDriverTest::clickDuringRoundIsIgnoredButClearsExtraSpin() {
     // No game: the click is ignored, also clearing ExtraSpin.
     rig.state.GameRunning = false;
     rig.state.ExtraSpin = true;
-    rig.rules.actClick();
+    rig.rules.spinBottle();
     QVERIFY(!rig.state.ExtraSpin && !rig.state.Spinning);
     QCOMPARE(rig.transcript.only("bottle").size(), 1);
 }
@@ -129,10 +129,10 @@ void RoundDriverTest::bottleStepsToTheDrawnStar() {
     Rig rig;
     rig.options.ShortIntros = false;
     rig.startGame({1, 2});
-    rig.rules.actClick();
+    rig.rules.spinBottle();
     rig.transcript.clear();
     rig.random.push({target});
-    rig.rules.actStop();
+    rig.rules.bottleStopped();
     QCOMPARE(rig.transcript.lines.mid(0, steps.size()), steps);
     QCOMPARE(rig.state.LastField, target + 1);
     QCOMPARE(rig.random.ranges.value(0), 8);
@@ -211,7 +211,7 @@ void RoundDriverTest::buyBackFollowsTheNewPlayersPoints() {
     rig.startGame({1, 2});
     rig.state.Points[2] = points;
     rig.screen.buyBack = !enabled;
-    rig.rules.NextPlayer();
+    rig.rules.passTurn();
     QCOMPARE(rig.screen.buyBack, enabled);
 }
 
@@ -339,8 +339,8 @@ void RoundDriverTest::greetingOnFirstActivationOnly() {
     Rig rig;
     rig.options.SoundEffects = false;  // the greeting plays whatever the options say
     rig.random.push({9});
-    rig.rules.FormActivate();
-    rig.rules.FormActivate();
+    rig.rules.boardShown();
+    rig.rules.boardShown();
     QCOMPARE(rig.transcript.lines, (QStringList{"window ProgramInfo", "sound OLGA07.DLL Hallo10"}));
     QCOMPARE(rig.random.ranges, QList<int>{10});
 }
@@ -348,20 +348,20 @@ void RoundDriverTest::greetingOnFirstActivationOnly() {
 void RoundDriverTest::practiceChangesNothing() {
     Rig rig;
     rig.onField(2, 500);
-    rig.rules.BatKiller1Click(2);
+    rig.rules.practise(2);
     QCOMPARE(rig.transcript.lines, QStringList{"field 2"});
     QCOMPARE(rig.state.Points[1], 0);
     QVERIFY(rig.state.PracticeMode);
 
     rig.transcript.clear();
-    rig.rules.BatKiller1Click(7);
+    rig.rules.practise(7);
     QCOMPARE(rig.transcript.lines, QStringList{"field 7"});  // no partner or result window
     QCOMPARE(rig.state.CurrentPlayer, 1);
     QCOMPARE(rig.state.PartnerSlot, 2);
 
     rig.transcript.clear();
     rig.startGame({1, 2});
-    rig.rules.BatKiller1Click(1);
+    rig.rules.practise(1);
     QCOMPARE(rig.transcript.lines,
              (QStringList{"beep",
                           "error Der Üben-Modus kann während eines regulär laufenden "
@@ -413,7 +413,7 @@ void RoundDriverTest::startSettings() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ini);
     }
-    rig.rules.FormCreate(dir.path());
+    rig.rules.startProgram(dir.path());
     QTEST(rig.options.SoundEffects, "sfx");
     QTEST(rig.options.OlgaComments, "olga");
     QTEST(rig.options.ShortIntros, "intros");
@@ -425,7 +425,7 @@ void RoundDriverTest::unreadableStartSettingsAreSaid() {
     Rig rig;
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("Settings.ini"));
-    rig.rules.FormCreate(dir.path());
+    rig.rules.startProgram(dir.path());
     const QStringList errors = rig.transcript.only("error");
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].startsWith("error Die Datei »" + dir.filePath("Settings.ini") +
@@ -441,7 +441,7 @@ void RoundDriverTest::missingStartProfileBeepsAndKeepsDefaults() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Profile]\nPreload=1\nFilename=/nirgends/schwer.zwp\n");
     file.close();
-    rig.rules.FormCreate(dir.path());
+    rig.rules.startProgram(dir.path());
     QCOMPARE(rig.transcript.only("beep").size(), 1);
     QCOMPARE(rig.transcript.only("error"),
              QStringList{"error Die Datei »/nirgends/schwer.zwp« kann nicht gefunden werden. Das "
@@ -461,7 +461,7 @@ void RoundDriverTest::startProfileIsLoaded() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Profile]\nPreload=1\nFilename=" + profile.fileName().toUtf8() + "\n");
     ini.close();
-    rig.rules.FormCreate(dir.path());
+    rig.rules.startProgram(dir.path());
     QCOMPARE(rig.state.Requirements, (Requirements{4, 10, 180, 15, 20, 15, 20}));
     QVERIFY(rig.transcript.only("error").isEmpty());
 }

@@ -19,16 +19,15 @@ enum class Wait { Spin, BottleSteps, BeforeIntro, MiniGame, BeforeOlgasBox, Vict
 const QList<QPair<QString, std::function<void(BoardRules&)>>>& gameCommands() {
     static const QList<QPair<QString, std::function<void(BoardRules&)>>> commands = [] {
         QList<QPair<QString, std::function<void(BoardRules&)>>> list{
-            {"Neu", [](BoardRules& r) { r.Neu1Click(); }},
-            {"Spiel abbrechen", [](BoardRules& r) { r.Spielabbrechen1Click(); }},
-            {"Spielstand wiederherstellen",
-             [](BoardRules& r) { r.Spielstandwiederherstellen1Click(); }},
-            {"Anforderungen", [](BoardRules& r) { r.Anforderungen1Click(); }},
-            {"Klamotten zurückkaufen", [](BoardRules& r) { r.kzk1Click(); }},
+            {"Neu", [](BoardRules& r) { r.newGame(); }},
+            {"Spiel abbrechen", [](BoardRules& r) { r.abortGame(); }},
+            {"Spielstand wiederherstellen", [](BoardRules& r) { r.restoreGame(); }},
+            {"Anforderungen", [](BoardRules& r) { r.openRequirements(); }},
+            {"Klamotten zurückkaufen", [](BoardRules& r) { r.buyBackClothing(); }},
         };
         for (int field = 1; field <= 7; ++field)
             list.append({QStringLiteral("Üben %1").arg(field),
-                         [field](BoardRules& r) { r.BatKiller1Click(field); }});
+                         [field](BoardRules& r) { r.practise(field); }});
         return list;
     }();
     return commands;
@@ -105,10 +104,10 @@ void RoundGuardTest::commandsWaitForTheRound() {
             break;
     }
 
-    rig.rules.actClick();
+    rig.rules.spinBottle();
     if (wait == Wait::Spin) tryAll();
     rig.random.push({3});
-    rig.rules.actStop();
+    rig.rules.bottleStopped();
 
     QCOMPARE(tried, 1);
     const int commands = int(gameCommands().size());
@@ -126,7 +125,7 @@ void RoundGuardTest::commandsWaitForTheRound() {
     QVERIFY(!rig.state.PracticeMode);
 
     // The round ended as it would have without the commands.
-    QVERIFY(!rig.rules.RoundRunning());
+    QVERIFY(!rig.rules.roundRunning());
     QCOMPARE(rig.state.PlayerNames[1], QStringLiteral("Anna"));
     QVERIFY(rig.state.Participating[1] && rig.state.Participating[3]);
     if (victory) {
@@ -151,14 +150,14 @@ void RoundGuardTest::commandsWorkBetweenRounds() {
     rig.startGame({1, 2});
     rig.onField(1, 50);
     rig.spin(0);
-    QVERIFY(!rig.rules.RoundRunning());
+    QVERIFY(!rig.rules.roundRunning());
     rig.transcript.clear();
 
     rig.screen.answers = {true};
-    rig.rules.Spielabbrechen1Click();
+    rig.rules.abortGame();
     QVERIFY(!rig.state.GameRunning);
-    rig.rules.Neu1Click();
-    rig.rules.BatKiller1Click(2);
+    rig.rules.newGame();
+    rig.rules.practise(2);
     QCOMPARE(rig.transcript.lines.filter(QRegularExpression("^(warning|window|field|beep)")),
              (QStringList{"warning Sie haben »Spiel abbrechen« gewählt. Dieser Schritt ist "
                           "irreversibel.\nWirklich fortfahren? -> Ja",

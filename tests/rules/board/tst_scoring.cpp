@@ -76,8 +76,8 @@ void ScoringTest::minuspunkte() {
     threePlayers(rig);
     rig.state.Points[1] = points;
     rig.state.Clothes[1] = clothes;
-    rig.rules.ShowClothes();
-    rig.rules.Minuspunkte(amount);
+    rig.rules.refreshClothes();
+    rig.rules.losePoints(amount);
     QCOMPARE(rig.state.Points[1], 0);
     QCOMPARE(rig.state.Clothes[1], clothesAfter);
     QCOMPARE(rig.transcript.lines, shown);
@@ -96,7 +96,7 @@ void ScoringTest::debtThatEndsTheGameIsSettledLikeAnyOther() {
     rig.state.Points[1] = 50;
     rig.state.Clothes[1] = 1;
     rig.state.Points[2] = 700;
-    rig.rules.Minuspunkte(200);
+    rig.rules.losePoints(200);
     QCOMPARE(seen(rig.transcript), (QStringList{debt("Anna"), "dropout 1", "window Winner",
                                                 "highscore Anna -600", "highscore Bert 5700",
                                                 "highscore Spieler 3 0", "highscore Spieler 4 0"}));
@@ -125,7 +125,7 @@ void ScoringTest::sharePoints() {
     threePlayers(rig);
     dropOut(rig, 3, 100);
     rig.state.Points[1] = payerPoints;
-    rig.rules.SharePoints(200, 1);
+    rig.rules.payEveryone(200, 1);
     QCOMPARE(rig.screen.points, (std::array<int, 4>{payerAfter, 200, 300, 0}));
     QCOMPARE(rig.state.Points[1], payerAfter);
     QCOMPARE(rig.state.Clothes[1], payerClothes);
@@ -153,7 +153,7 @@ void ScoringTest::removePoints() {
     dropOut(rig, 3, 30);
     rig.state.Points[1] = 100;
     rig.state.Points[2] = bertPoints;
-    rig.rules.RemovePoints(50, 1);
+    rig.rules.takeFromEveryone(50, 1);
     QCOMPARE(rig.state.Points[1], 200);
     QCOMPARE(rig.state.Points[2], bertAfter);
     QCOMPARE(rig.state.Clothes[2], bertClothes);
@@ -168,7 +168,7 @@ void ScoringTest::removePointsDrivingTwoOutEndsTheGameAtTheSecond() {
     rig.state.Points[1] = 100;
     rig.state.Clothes[2] = rig.state.Clothes[3] = 1;
     rig.state.Points[3] = 40;
-    rig.rules.RemovePoints(100, 1);
+    rig.rules.takeFromEveryone(100, 1);
     // Each drop-out window names the one who dropped out, and only the second one ends it.
     QCOMPARE(seen(rig.transcript),
              (QStringList{debt("Bert"), "dropout 2", debt("Cleo"), "dropout 3", "window Winner",
@@ -183,16 +183,16 @@ void ScoringTest::clothingItemsAndRedCounters() {
     threePlayers(rig);
     rig.state.CurrentPlayer = 2;
     rig.state.Clothes[2] = 2;
-    rig.rules.KlamottenWeg();
+    rig.rules.loseClothingItem();
     QCOMPARE(rig.state.Clothes[2], 1);
     QVERIFY(rig.transcript.lines.isEmpty());
     QCOMPARE(rig.screen.clothesRed, (std::array<bool, 4>{}));
 
     // The last item: the counter of every slot at 0 turns red, the absent slot 4 included.
-    rig.rules.KlamottenWeg();
+    rig.rules.loseClothingItem();
     QCOMPARE(rig.transcript.lines, QStringList{"dropout 2"});
     QCOMPARE(rig.screen.clothesRed, (std::array<bool, 4>{false, true, false, true}));
-    QCOMPARE(rig.rules.AccessedPlayers(), 2);
+    QCOMPARE(rig.rules.playersLeft(), 2);
     QVERIFY(rig.state.GameRunning);
 }
 

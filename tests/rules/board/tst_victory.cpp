@@ -56,9 +56,9 @@ void VictoryTest::onlyTheLastOneLeftWins() {
     Rig rig;
     rig.startGame({1, 2, 3, 4});
     for (int n = 1; n <= 4; ++n) rig.state.InGame[n] = inGame.contains(n);
-    QCOMPARE(rig.rules.FWinner(), winner);
+    QCOMPARE(rig.rules.winnerSlot(), winner);
 
-    rig.rules.Gewonnen();
+    rig.rules.crownWinner();
     if (winner > 0) {
         QCOMPARE(rig.state.Points[winner], 5000);
         QVERIFY(!rig.state.GameRunning);
@@ -91,7 +91,7 @@ void VictoryTest::finalSettling() {
     Rig rig;
     wonBy(rig, clothes, points);
     rig.screen.logDisplays = true;
-    rig.rules.Gewonnen();
+    rig.rules.crownWinner();
 
     QCOMPARE(rig.state.WinnerName, QStringLiteral("Anna"));
     // Bert buys back six items with his 300 points, Dora on credit; slot 3 is left alone.
@@ -137,7 +137,7 @@ void VictoryTest::settlingWithoutSound() {
     rig.options.SoundEffects = soundEffects;
     if (sfxMissing) rig.shelf.missing = {"SFX.DLL"};
     wonBy(rig, 4, 1200);
-    rig.rules.Gewonnen();
+    rig.rules.crownWinner();
     QVERIFY(rig.transcript.only("sound").isEmpty());
     QCOMPARE(rig.transcript.only("pause").size(), 14);  // the waits stay
     QCOMPARE(rig.transcript.only("message"), messages);
@@ -159,7 +159,7 @@ void VictoryTest::settlingHearsTheSoundOptionAsItIsNow() {
         if (waits == 1) rig.options.SoundEffects = false;
         if (waits == 5) rig.options.SoundEffects = true;
     };
-    rig.rules.Gewonnen();
+    rig.rules.crownWinner();
     QCOMPARE(rig.transcript.only("pause").size(), 14);
     QCOMPARE(rig.transcript.only("sound SFX.DLL Repay").size(), 1 + (14 - 5));
 }
@@ -195,7 +195,7 @@ void VictoryTest::eventCardEndsTheGameInOrder() {
     QCOMPARE(rig.state.CurrentPlayer, 1);
     QCOMPARE(rig.screen.colours[0], NameColour::Lime);
     rig.transcript.clear();
-    rig.rules.actClick();
+    rig.rules.spinBottle();
     QVERIFY(rig.transcript.lines.isEmpty());
 }
 

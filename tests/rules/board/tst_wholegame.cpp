@@ -43,9 +43,9 @@ struct Game {
     }
 
     void spin(int frame) {
-        rules.actClick();
+        rules.spinBottle();
         frames.push_back(frame);
-        rules.actStop();
+        rules.bottleStopped();
     }
 
     Transcript transcript;
@@ -153,8 +153,8 @@ void WholeGameTest::scriptedGame() {
         chance.push({turn.frame});
         for (int draw : turn.draws) chance.push({draw});
         outcomes.insert(outcomes.end(), turn.outcomes.begin(), turn.outcomes.end());
-        game.rules.actClick();
-        game.rules.actStop();
+        game.rules.spinBottle();
+        game.rules.bottleStopped();
         QVERIFY2(outcomes.empty() && chance.exhausted(),
                  qPrintable(QString("turn %1").arg(turnNo)));
     }
@@ -237,8 +237,8 @@ void WholeGameTest::seededGamesEndWell() {
 
     int spins = 0;
     while (game.state.GameRunning && spins < 5000) {
-        game.rules.actClick();
-        game.rules.actStop();
+        game.rules.spinBottle();
+        game.rules.bottleStopped();
         ++spins;
     }
     QVERIFY2(!game.state.GameRunning, "the game did not end");

@@ -55,14 +55,15 @@ void BoardTest::boardLayout() {
     BoardRig rig;
     QCOMPARE(rig.board.windowTitle(), QStringLiteral("Zwiebeltanz! V1.0"));
     QCOMPARE(rig.board.centralWidget()->size(), QSize(700, 525));
-    QCOMPARE(rig.board.act->geometry(), QRect(120, 208, 200, 200));
+    QCOMPARE(rig.board.bottle->geometry(), QRect(120, 208, 200, 200));
     const int nameTop[4] = {160, 240, 320, 400};
     const int pointsTop[4] = {184, 264, 344, 424};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(rig.board.sn[i]->pos(), QPoint(480, nameTop[i]));
-        QCOMPARE(rig.board.sn[i]->text(), QStringLiteral("Spieler %1:").arg(i + 1));
-        QCOMPARE(rig.board.sp[i]->geometry(), QRect(480, pointsTop[i], 121, 30));
-        QCOMPARE(rig.board.sk[i]->geometry(), QRect(624, nameTop[i], 43, 64));
+        QCOMPARE(rig.board.playerSlot(i + 1).name->pos(), QPoint(480, nameTop[i]));
+        QCOMPARE(rig.board.playerSlot(i + 1).name->text(),
+                 QStringLiteral("Spieler %1:").arg(i + 1));
+        QCOMPARE(rig.board.playerSlot(i + 1).points->geometry(), QRect(480, pointsTop[i], 121, 30));
+        QCOMPARE(rig.board.playerSlot(i + 1).clothes->geometry(), QRect(624, nameTop[i], 43, 64));
     }
     auto* subtitle = rig.board.findChild<QLabel*>("Label1");
     QVERIFY(subtitle);
@@ -75,14 +76,14 @@ void BoardTest::menuBar() {
     QStringList captions;
     for (QAction* menu : rig.board.menuBar()->actions()) captions << menu->text();
     QCOMPARE(captions, (QStringList{"&Spiel", "&Optionen", "Ü&ben", "&Hilfe"}));
-    QCOMPARE(rig.board.Hilfe2->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(rig.board.Programminfo1->shortcut(), QKeySequence(Qt::Key_F2));
-    QVERIFY(rig.board.Soundeffekte1->isChecked() && rig.board.Olga1->isChecked() &&
-            rig.board.KEF1->isChecked());
-    QVERIFY(!rig.board.kzk1->isEnabled());
-    QCOMPARE(rig.board.practice[3]->text(), QStringLiteral("&Dezov Oziroz"));
+    QCOMPARE(rig.board.helpItem->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(rig.board.creditsItem->shortcut(), QKeySequence(Qt::Key_F2));
+    QVERIFY(rig.board.soundEffectsItem->isChecked() && rig.board.olgaCommentsItem->isChecked() &&
+            rig.board.shortIntrosItem->isChecked());
+    QVERIFY(!rig.board.buyBackItem->isEnabled());
+    QCOMPARE(rig.board.practiceItems[3]->text(), QStringLiteral("&Dezov Oziroz"));
     // The check mark is the option itself.
-    rig.board.Olga1->trigger();
+    rig.board.olgaCommentsItem->trigger();
     QVERIFY(!rig.options.OlgaComments);
 }
 
@@ -105,7 +106,7 @@ void BoardTest::countersReadBackThroughAccessibility() {
     QAccessibleInterface* clothes3 = findAccessible(&rig.board, "Klamotten Spieler 3");
     QVERIFY(clothes3);
     QCOMPARE(clothes3->valueInterface()->currentValue().toInt(), 3);
-    QCOMPARE(rig.board.sk[2]->objectName(), QStringLiteral("sk3"));
+    QCOMPARE(rig.board.playerSlot(3).clothes->objectName(), QStringLiteral("sk3"));
 
     rig.board.setNameCaption(1, QStringLiteral("Änne"));
     rig.board.setNameCaption(2, QString());  // an empty name still says whose counter it is
@@ -136,7 +137,7 @@ void BoardTest::nameColoursAreHeard() {
     QFETCH(QColor, seen);
     QFETCH(QString, heard);
     BoardRig rig;
-    QLabel* name = rig.board.sn[1];
+    QLabel* name = rig.board.playerSlot(2).name;
     // From every colour to this one: nothing of the one before stays.
     for (NameColour before : {NameColour::Lime, NameColour::Blue, NameColour::Red}) {
         rig.board.setNameColour(2, before);
@@ -151,8 +152,8 @@ void BoardTest::longNameStaysInItsPane() {
     BoardRig rig;
     const QString name = QStringLiteral("Maximilian Alexander von Bergheim-Sonnenstein");
     rig.board.setNameCaption(3, name);
-    QLabel* label = rig.board.sn[2];
-    QVERIFY(label->geometry().right() < rig.board.sk[2]->geometry().left());
+    QLabel* label = rig.board.playerSlot(3).name;
+    QVERIFY(label->geometry().right() < rig.board.playerSlot(3).clothes->geometry().left());
     QVERIFY(label->text().startsWith(QStringLiteral("Maximilian")));
     QVERIFY(label->text().endsWith(QChar(0x2026)));
     QCOMPARE(label->accessibleName(), name);
@@ -263,17 +264,21 @@ void BoardTest::newGameThroughTheDialog() {
         form->e[3]->setText("");
         QTest::mouseClick(form->b1, Qt::LeftButton);
     });
-    rig.board.Neu1->trigger();
+    rig.board.newGameItem->trigger();
     QVERIFY(rig.state.GameRunning);
     QCOMPARE(rig.state.CurrentPlayer, 2);
-    QCOMPARE(rig.board.sn[1]->text(), QStringLiteral("<b>Anna</b>"));
-    QCOMPARE(rig.board.sn[1]->textFormat(), Qt::PlainText);  // shown as typed, not as markup
-    QCOMPARE(rig.board.sn[3]->text(), QString());
-    QCOMPARE(rig.board.sn[0]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(rig.board.sn[1]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    QCOMPARE(rig.board.sn[3]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(rig.board.sk[1]->value(), 6);
-    QCOMPARE(rig.board.sk[2]->value(), 0);
+    QCOMPARE(rig.board.playerSlot(2).name->text(), QStringLiteral("<b>Anna</b>"));
+    QCOMPARE(rig.board.playerSlot(2).name->textFormat(),
+             Qt::PlainText);  // shown as typed, not as markup
+    QCOMPARE(rig.board.playerSlot(4).name->text(), QString());
+    QCOMPARE(rig.board.playerSlot(1).name->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
+    QCOMPARE(rig.board.playerSlot(2).name->palette().color(QPalette::WindowText),
+             QColor(0, 255, 0));
+    QCOMPARE(rig.board.playerSlot(4).name->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
+    QCOMPARE(rig.board.playerSlot(2).clothes->value(), 6);
+    QCOMPARE(rig.board.playerSlot(3).clothes->value(), 0);
     QCOMPARE(rig.state.Clothes[4], 6);
 }
 
@@ -282,11 +287,11 @@ void BoardTest::cancelledDialogLeavesAnEmptyBoard() {
     rig.startGame({1, 2});
     rig.state.Points[1] = 700;
     rig.screen.answers = {false};
-    rig.rules.Neu1Click();  // No keeps the game
+    rig.rules.newGame();  // No keeps the game
     QVERIFY(rig.state.GameRunning);
     QCOMPARE(rig.state.Points[1], 700);
 
-    rig.rules.Neu1Click();  // Ja, then "Doch nicht..."
+    rig.rules.newGame();  // Ja, then "Doch nicht..."
     QVERIFY(!rig.state.GameRunning);
     QCOMPARE(rig.state.Points[1], 0);
     QCOMPARE(rig.screen.captions[0], QStringLiteral("Spieler 1"));
@@ -300,10 +305,10 @@ void BoardTest::bottleClickStartsASpin() {
     rig.state.GameRunning = true;
     rig.state.InGame[1] = rig.state.InGame[2] = true;
     rig.state.CurrentPlayer = 1;
-    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(rig.board.bottle, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(rig.state.Spinning);
-    QVERIFY(rig.board.act->isRunning());
-    QCOMPARE(rig.board.act->repetitions(), 8);
+    QVERIFY(rig.board.bottle->isRunning());
+    QCOMPARE(rig.board.bottle->repetitions(), 8);
     QCOMPARE(rig.transcript.only("sound"), QStringList{"sound JINGLES.DLL d1"});
 }
 
@@ -319,7 +324,7 @@ void BoardTest::closingAsksFirst() {
         });
     };
     answer(QMessageBox::No);
-    rig.board.Beenden1->trigger();
+    rig.board.quitItem->trigger();
     QCOMPARE(asked, QStringLiteral("Programm beenden?"));
     QVERIFY(rig.board.isVisible());
     QVERIFY(rig.transcript.only("stop").isEmpty());
@@ -337,19 +342,19 @@ void BoardTest::menuCommandsHoldTheSpin() {
     rig.state.GameRunning = true;
     rig.state.InGame[1] = rig.state.InGame[2] = true;
     rig.state.CurrentPlayer = 1;
-    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
-    QVERIFY(rig.board.act->isRunning());
+    QTest::mouseClick(rig.board.bottle, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(rig.board.bottle->isRunning());
     bool spinningMeanwhile = true;
     whenModal<QMessageBox>([&](QMessageBox* box) {
-        spinningMeanwhile = rig.board.act->isRunning();
+        spinningMeanwhile = rig.board.bottle->isRunning();
         QTest::qWait(100);  // longer than a frame: the bottle must not move on
         box->button(QMessageBox::No)->click();
     });
-    const int frame = rig.board.act->currentFrame();
-    rig.board.Beenden1->trigger();
+    const int frame = rig.board.bottle->currentFrame();
+    rig.board.quitItem->trigger();
     QVERIFY(!spinningMeanwhile);
-    QCOMPARE(rig.board.act->currentFrame(), frame);
-    QVERIFY(rig.board.act->isRunning());  // the spin goes on after No
+    QCOMPARE(rig.board.bottle->currentFrame(), frame);
+    QVERIFY(rig.board.bottle->isRunning());  // the spin goes on after No
     QVERIFY(rig.state.Spinning);
 }
 
@@ -400,9 +405,10 @@ void BoardTest::gameCommandsWaitForTheRound() {
     rig.board.rules().confirmNewGame({true, true, false, false},
                                      {"Anna", "Bert", "Spieler 3", "Spieler 4"});
     rig.state.CurrentPlayer = 1;
-    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(rig.board.bottle, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(rig.state.Spinning);
-    for (QAction* command : {rig.board.Neu1, rig.board.Spielabbrechen1, rig.board.practice[1]}) {
+    for (QAction* command :
+         {rig.board.newGameItem, rig.board.abortGameItem, rig.board.practiceItems[1]}) {
         QString said;
         whenModal<QMessageBox>([&said](QMessageBox* box) {
             said = box->text();
@@ -414,7 +420,7 @@ void BoardTest::gameCommandsWaitForTheRound() {
     QVERIFY(rig.state.GameRunning);
     QCOMPARE(rig.state.PlayerNames[1], QStringLiteral("Anna"));
     QVERIFY(rig.state.InGame[2] && !rig.state.PracticeMode);
-    QVERIFY(rig.board.act->isRunning());  // the spin goes on
+    QVERIFY(rig.board.bottle->isRunning());  // the spin goes on
 }
 
 void BoardTest::doubleClickOnTheCardSpinsNothing() {
@@ -429,25 +435,25 @@ void BoardTest::doubleClickOnTheCardSpinsNothing() {
         QTest::mouseClick(card->Image1, Qt::LeftButton, {}, QPoint(100, 100));
         cardClosed = true;
     });
-    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(rig.board.bottle, Qt::LeftButton, {}, QPoint(100, 100));
     QTRY_VERIFY_WITH_TIMEOUT(cardClosed && !rig.state.Spinning, 10000);
     QCOMPARE(rig.state.CurrentPlayer, 2);
 
     // The second press of the double click comes as Qt reports it, on the bottle beneath.
     auto send = [&rig](QEvent::Type type) {
         const QPointF at(100, 100);
-        QMouseEvent event(type, at, rig.board.act->mapToGlobal(at), Qt::LeftButton,
+        QMouseEvent event(type, at, rig.board.bottle->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                           Qt::NoModifier);
-        QApplication::sendEvent(rig.board.act, &event);
+        QApplication::sendEvent(rig.board.bottle, &event);
     };
     send(QEvent::MouseButtonPress);
     send(QEvent::MouseButtonDblClick);
     send(QEvent::MouseButtonRelease);
     QVERIFY(!rig.state.Spinning);
-    QVERIFY(!rig.board.act->isRunning());
+    QVERIFY(!rig.board.bottle->isRunning());
 
-    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(rig.board.bottle, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(rig.state.Spinning);  // a click of its own spins
 }
 
@@ -489,20 +495,20 @@ void BoardTest::bottleTakesItsWholeStripForItsFirstTurn() {
     BoardRig rig;
     rig.state.FirstActivation = false;
     // The first frame shows the bottle at rest, a picture of its own.
-    QCOMPARE(rig.board.act->frameCount(), 1);
+    QCOMPARE(rig.board.bottle->frameCount(), 1);
     if (painted) {
         FrameRecorder frames(rig.board.centralWidget(), rig.transcript);
         rig.board.show();
         QTRY_VERIFY(rig.transcript.lines.contains(QStringLiteral("frame")));
         QTest::qWait(50);  // the work after the first frame, the strip's unpacking among it
-        QCOMPARE(rig.board.act->frameCount(), 1);  // kept until the bottle turns
+        QCOMPARE(rig.board.bottle->frameCount(), 1);  // kept until the bottle turns
     }
     rig.state.GameRunning = true;
     rig.state.InGame[1] = rig.state.InGame[2] = true;
     rig.state.CurrentPlayer = 1;
-    QTest::mouseClick(rig.board.act, Qt::LeftButton, {}, QPoint(100, 100));
-    QVERIFY(rig.board.act->isRunning());
-    QCOMPARE(rig.board.act->frameCount(), 8);
+    QTest::mouseClick(rig.board.bottle, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(rig.board.bottle->isRunning());
+    QCOMPARE(rig.board.bottle->frameCount(), 8);
 #endif
 }
 

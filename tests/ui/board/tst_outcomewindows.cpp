@@ -439,7 +439,7 @@ void OutcomeWindowsTest::highscoreMenuShowsTheTable() {
     table[3] = {"Cleo", 1};
     QVERIFY(file.write(table));
 
-    QVERIFY(rig.board.Highscoreanzeigen1->isEnabled());
+    QVERIFY(rig.board.showHighscoreItem->isEnabled());
     QStringList names, points, read;
     whenModal<HighscoreWindow>([&](HighscoreWindow* window) {
         for (int i = 0; i < 5; ++i) {
@@ -456,7 +456,7 @@ void OutcomeWindowsTest::highscoreMenuShowsTheTable() {
         QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
     });
     rig.transcript.clear();
-    rig.board.Highscoreanzeigen1->trigger();
+    rig.board.showHighscoreItem->trigger();
     QCOMPARE(names, (QStringList{"Jürgen", "Anna", "Bert", "Cleo", "leer"}));
     QCOMPARE(points, (QStringList{"6000", "5200", "-20", "1", "0"}));
     // Each place is one line for a screen reader, and its name and points not again.
@@ -479,7 +479,7 @@ void OutcomeWindowsTest::highscoreWindowWithoutAFileKeepsItsCaptions() {
         });
         box->button(QMessageBox::Ok)->click();
     });
-    rig.board.Highscoreanzeigen1->trigger();
+    rig.board.showHighscoreItem->trigger();
     QVERIFY2(
         error.startsWith(QStringLiteral("Die Datei »%1« kann nicht gelesen werden")
                              .arg(QDir::toNativeSeparators(rig.dir.filePath("Highscore.zwh")))),

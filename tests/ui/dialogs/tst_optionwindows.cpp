@@ -356,8 +356,8 @@ void OptionWindowsTest::preferencesSayAnUnreadableFile() {
 void OptionWindowsTest::helpOpensOnF1AndClosesWithTheBoard() {
     BoardRig rig;
     rig.state.FirstActivation = false;
-    QCOMPARE(rig.board.Hilfe2->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(rig.board.Programminfo1->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(rig.board.helpItem->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(rig.board.creditsItem->shortcut(), QKeySequence(Qt::Key_F2));
     rig.board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.board));
     QTest::keyClick(&rig.board, Qt::Key_F1);

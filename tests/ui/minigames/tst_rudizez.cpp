@@ -417,7 +417,7 @@ void RudizezTest::lostDuelEndsTheGame() {
         QTest::mouseClick(partner->bs[2], Qt::LeftButton);
     });
     rig.random.push({6});  // the bottle stops on field 7
-    rig.board.rules().actStop();
+    rig.board.rules().bottleStopped();
 
     QCOMPARE(seen, (QStringList{"partner Anna", "duel Anna Cleo",
                                 "result Zu viel getrunken wie? Also Klamotten abgeben!", "out Anna",
