@@ -7,9 +7,16 @@ skip() {
     exit 77
 }
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
+    # Called inside $(...), the message goes out all the same, and the test itself ends too.
+    [ "$BASHPID" = "$$" ] || kill -USR1 "$$"
     exit 1
 }
+trap 'exit 1' USR1
+# Whatever ends a test early says where and why: a command that failed under `set -e` would
+# otherwise end it without a word. Commands inside $(...) are left to the command that runs them.
+set -o errtrace
+trap 'status=$?; [ "$BASHPID" != "$$" ] || echo "FAIL: line $LINENO of ${BASH_SOURCE[0]##*/}: \"$BASH_COMMAND\" exited with $status" >&2' ERR
 
 # start_xvfb <scratch folder>: an X server on a display nobody else uses; sets xvfb_pid and
 # display (":N").

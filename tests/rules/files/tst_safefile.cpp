@@ -116,7 +116,12 @@ void addKindRows() {
         QTest::newRow(qPrintable(fileKinds()[i].fileName)) << int(i);
 }
 
-constexpr int kKills = 1000;
+// Kills per file kind: ZW_KILLS when set (the soak run asks for 1,000), otherwise 100.
+int killsPerKind() {
+    bool ok = false;
+    const int kills = qEnvironmentVariableIntValue("ZW_KILLS", &ok);
+    return ok && kills > 0 ? kills : 100;
+}
 
 }  // namespace
 
@@ -309,8 +314,9 @@ void SafeFileTest::killedWritesLeaveOldOrNewWhole() {
     std::mt19937 chance(seed);
     std::uniform_int_distribution<qint64> delay(0, cycle);
 
+    const int kills = killsPerKind();
     int leftovers = 0, afterRename = 0;
-    for (int i = 0; i < kKills; ++i) {
+    for (int i = 0; i < kills; ++i) {
         int done[2];
         QCOMPARE(pipe(done), 0);
         const pid_t child = fork();
@@ -352,7 +358,7 @@ void SafeFileTest::killedWritesLeaveOldOrNewWhole() {
     qInfo(
         "%d kills inside a write (one write: %lld us, seed %u): %d after the new file was in "
         "place, %d left a temporary file",
-        kKills, cycle, seed, afterRename, leftovers);
+        kills, cycle, seed, afterRename, leftovers);
 }
 
 QTEST_GUILESS_MAIN(SafeFileTest)

@@ -51,13 +51,28 @@ window_with() {
     [ -n "$id" ] || fail "no window \"$1\" appeared"
     echo "$id"
 }
+# frame_extents <id>: the widths of the frame's left, right, top and bottom edges. A window
+# that openbox has not framed yet has no such property ("_NET_FRAME_EXTENTS:  not found."):
+# that is waited for, not read as numbers.
+frame_extents() {
+    local line
+    for _ in $(seq 50); do
+        line=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || true
+        if [[ $line =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]]; then
+            echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
+            return
+        fi
+        sleep 0.1
+    done
+    fail "openbox gave window $1 no frame within 5 s (xprop said: ${line:-nothing})"
+}
 # frame <id>: the window's frame as "left top width height".
 frame() {
-    local x y w h extents
+    local x y w h l r t b extents
+    extents=$(frame_extents "$1")
     eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $NF}
         /Absolute upper-left Y/ {print "y=" $NF} /Width/ {print "w=" $NF} /Height/ {print "h=" $NF}')"
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r l r t b <<<"${extents:-0 0 0 0}"
+    read -r l r t b <<<"$extents"
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 # settled <id>: waits until the window's frame stops moving.
