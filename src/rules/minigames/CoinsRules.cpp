@@ -8,12 +8,12 @@ CoinsRules::CoinsRules(RandomSource& random, Clock& clock, GameSounds& sounds)
     for (int& value : values_) value = random.Random(kMaxValue) + 1;
 }
 
-void CoinsRules::c1Click(int tag) {
-    if (!playing_ || tag < 1 || tag > kCoins || isTurned(tag)) return;
+void CoinsRules::turnCoin(int coin) {
+    if (!playing_ || coin < 1 || coin > kCoins || isTurned(coin)) return;
     ++turned_;
-    sum_ += value(tag);
-    turnedCoin_[std::size_t(tag - 1)] = true;
-    slots_[std::size_t(turned_ - 1)] = value(tag);
+    sum_ += value(coin);
+    turnedCoin_.at(indexOf(coin)) = true;
+    slots_.at(indexOf(turned_)) = value(coin);
     sounds_.play(QStringLiteral("C_move"));
     if (sum_ == 21) {
         end(kTwentyOne);
@@ -24,7 +24,7 @@ void CoinsRules::c1Click(int tag) {
     }
 }
 
-void CoinsRules::SpeedButton1Click() {
+void CoinsRules::stop() {
     if (!playing_) return;
     end(sum_ >= 17 ? kStopped : kGameLost);
 }

@@ -31,13 +31,15 @@ class CoinsRules {
     // coin and sum are on screen while the end sound plays.
     void setRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
-    void c1Click(int tag);     // a coin, by its tag 1..12
-    void SpeedButton1Click();  // "Ende"
+    // Turns coin 1..12 face up; a coin already turned, or one after the end, counts nothing.
+    void turnCoin(int coin);
+    // "Ende": the player stops and keeps the sum.
+    void stop();
 
-    int value(int tag) const { return values_.at(std::size_t(tag - 1)); }
-    bool isTurned(int tag) const { return turnedCoin_.at(std::size_t(tag - 1)); }
+    int value(int coin) const { return values_.at(indexOf(coin)); }
+    bool isTurned(int coin) const { return turnedCoin_.at(indexOf(coin)); }
     // The value in slot 1..7 of the column of turned coins; 0 while it is empty.
-    int slotValue(int slot) const { return slots_.at(std::size_t(slot - 1)); }
+    int slotValue(int slot) const { return slots_.at(indexOf(slot)); }
     int sum() const { return sum_; }
     int turned() const { return turned_; }
     bool playing() const { return playing_; }
@@ -46,6 +48,8 @@ class CoinsRules {
     bool done() const { return done_; }
 
   private:
+    // Coins and slots are numbered from 1, as the player counts them.
+    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
     void end(int outcome);
 
     Clock& clock_;

@@ -34,15 +34,15 @@ void DazUdivarRules::placeBat() {
     visible_ = true;
 }
 
-void DazUdivarRules::FormActivate() {
+void DazUdivarRules::greet() {
     if (!ended_) sounds_.play(QStringLiteral("Bat_Hallo"));
 }
 
-void DazUdivarRules::Image2MouseDown() {
+void DazUdivarRules::pressBat() {
     if (visible_ && !ended_) pressed_ = true;
 }
 
-void DazUdivarRules::Image2Click() {
+void DazUdivarRules::hitBat() {
     // Only a bat on screen can be hit; assistive technology can press a hidden one.
     if (!visible_ || ended_) return;
     ++hits_;
@@ -57,7 +57,7 @@ void DazUdivarRules::Image2Click() {
     timer_.start(interval_);
 }
 
-void DazUdivarRules::Timer1Timer() {
+void DazUdivarRules::tick() {
     if (ended_) return;
     if (visible_) {
         sounds_.play(QStringLiteral("Bat_Verpennt"));

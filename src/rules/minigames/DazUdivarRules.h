@@ -34,10 +34,15 @@ class DazUdivarRules {
     DazUdivarRules(const Requirements& requirements, std::int32_t& appearances,
                    RandomSource& random, GameSounds& sounds, GameTimer& timer);
 
-    void FormActivate();
-    void Image2MouseDown();  // the left button went down on the bat
-    void Image2Click();
-    void Timer1Timer();
+    // The window became active: a bat still in play says hello.
+    void greet();
+    // The left button went down on the bat: when this bat goes, it counts as no miss, even if
+    // the button comes up beside it.
+    void pressBat();
+    // A click on the bat: a hit if it is on screen.
+    void hitBat();
+    // The timer's beat: a bat on screen escapes, or a new one shows up.
+    void tick();
 
     bool batVisible() const { return visible_; }
     QPoint batPosition() const { return position_; }

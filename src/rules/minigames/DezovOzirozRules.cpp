@@ -9,7 +9,7 @@ DezovOzirozRules::DezovOzirozRules(RandomSource& random, Clock& clock, GameSound
                                    const Requirements& requirements)
     : random_(random), clock_(clock), sounds_(sounds), requirements_(requirements) {}
 
-void DezovOzirozRules::SpeedButton1Click() {
+void DezovOzirozRules::throwDice() {
     if (busy_ || !throwEnabled_ || done_) return;
     endRoundEnabled_ = true;
     dice_.fill(0);
@@ -26,22 +26,22 @@ void DezovOzirozRules::SpeedButton1Click() {
     if (throws_ == kThrows) throwEnabled_ = false;
 }
 
-void DezovOzirozRules::id1Click(int tag) {
-    if (tag < 1 || tag > kDice || die(tag) != 6) return;
+void DezovOzirozRules::moveSix(int die) {
+    if (die < 1 || die > kDice || dice_.at(indexOf(die)) != 6) return;
     sounds_.play(QStringLiteral("FW_Sechs"));
-    moved_[std::size_t(tag - 1)] = true;
+    moved_.at(indexOf(die)) = true;
     // Each die moves at most once a round, so the row fills from the left without gaps.
     int column = 1;
     while (column <= kColumns && cell(round_, column)) ++column;
     if (column <= kColumns) gridCell(round_, column) = true;
-    dice_[std::size_t(tag - 1)] = 0;
+    dice_.at(indexOf(die)) = 0;
 }
 
-void DezovOzirozRules::SpeedButton2Click() {
+void DezovOzirozRules::endRound() {
     if (busy_ || !endRoundEnabled_ || done_) return;
     moved_.fill(false);
     endRoundEnabled_ = false;
-    Berechnen();
+    payForOnes();
     dice_.fill(0);
     if (round_ < kRows) {
         ++round_;
@@ -50,32 +50,32 @@ void DezovOzirozRules::SpeedButton2Click() {
         throwEnabled_ = true;
         return;
     }
-    outcome_ = Sechsen() < requiredSixes() ? kGameLost : kPointsPerSix * Sechsen();
+    outcome_ = sixes() < requiredSixes() ? kGameLost : kPointsPerSix * sixes();
     done_ = true;
 }
 
-int DezovOzirozRules::Einsen() const {
+int DezovOzirozRules::ones() const {
     return int(std::count(dice_.begin(), dice_.end(), 1));
 }
 
-int DezovOzirozRules::Sechsen() const {
-    int sixes = 0;
-    for (const auto& row : grid_) sixes += int(std::count(row.begin(), row.end(), true));
-    return sixes;
+int DezovOzirozRules::sixes() const {
+    int count = 0;
+    for (const auto& row : grid_) count += int(std::count(row.begin(), row.end(), true));
+    return count;
 }
 
-void DezovOzirozRules::Berechnen() {
-    const int ones = Einsen();
-    if (ones == 0) return;
+void DezovOzirozRules::payForOnes() {
+    const int onesLeft = ones();
+    if (onesLeft == 0) return;
     sounds_.play(QStringLiteral("FW_Eins"));
-    if (ones > Sechsen()) {
+    if (onesLeft > sixes()) {
         for (auto& row : grid_) row.fill(false);
         return;
     }
     // The latest rows pay first, one six per row and pass.
     int removed = 0;
-    while (removed < ones)
-        for (int row = kRows; row >= 1 && removed < ones; --row)
+    while (removed < onesLeft)
+        for (int row = kRows; row >= 1 && removed < onesLeft; --row)
             if (removeRightmost(row)) ++removed;
 }
 

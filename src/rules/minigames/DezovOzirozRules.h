@@ -33,24 +33,26 @@ class DezovOzirozRules {
     // dice stand cleared while they roll.
     void setRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
-    void SpeedButton1Click();  // "Würfeln"
-    void id1Click(int tag);    // die 1..4
-    void SpeedButton2Click();  // "Nächste Runde" / "Und Tschüss..."
+    // "Würfeln": the dice not moved this round are thrown, after the rolling sound.
+    void throwDice();
+    // A click on die 1..4: a six moves into the round's row of the grid, anything else stays.
+    void moveSix(int die);
+    // "Nächste Runde" / "Und Tschüss...": the ones left on the dice are paid for, and the next
+    // round begins or, after the third, the game is decided.
+    void endRound();
 
-    int Einsen() const;   // dice showing 1
-    int Sechsen() const;  // sixes in the grid
-    void Berechnen();     // every one on the dice takes a six out of the grid
+    int ones() const;   // dice showing 1
+    int sixes() const;  // sixes in the grid
 
     // The sixes needed to win; a requirement below 1 would let an empty grid "win" 0 points,
     // which is neither a win nor a loss, so at least one six is always needed.
     int requiredSixes() const;
 
-    // 1..6, or 0 when the die shows nothing.
-    int die(int tag) const { return dice_.at(std::size_t(tag - 1)); }
-    bool moved(int tag) const { return moved_.at(std::size_t(tag - 1)); }
-    bool cell(int row, int column) const {
-        return grid_.at(std::size_t(row - 1)).at(std::size_t(column - 1));
-    }
+    // 1..6, or 0 when die 1..4 shows nothing.
+    int die(int number) const { return dice_.at(indexOf(number)); }
+    bool moved(int number) const { return moved_.at(indexOf(number)); }
+    // Row 1..3 (the round), column 1..4.
+    bool cell(int row, int column) const { return grid_.at(indexOf(row)).at(indexOf(column)); }
     int round() const { return round_; }
     int throws() const { return throws_; }
     bool busy() const { return busy_; }
@@ -65,9 +67,11 @@ class DezovOzirozRules {
     QString endRoundCaption() const;
 
   private:
-    bool& gridCell(int row, int column) {
-        return grid_.at(std::size_t(row - 1)).at(std::size_t(column - 1));
-    }
+    // Dice, rows and columns are numbered from 1, as the player counts them.
+    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
+    bool& gridCell(int row, int column) { return grid_.at(indexOf(row)).at(indexOf(column)); }
+    // Every one on the dice takes a six out of the grid.
+    void payForOnes();
     bool removeRightmost(int row);
 
     RandomSource& random_;

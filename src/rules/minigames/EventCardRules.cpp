@@ -36,7 +36,7 @@ EventCardRules::EventCardRules(GameState& state, const Options& options, RandomS
       shelf_(shelf),
       report_(std::move(report)) {}
 
-bool EventCardRules::FormCanResize() {
+bool EventCardRules::drawCard() {
     if (!drawPending_) return false;
     drawPending_ = false;
 
@@ -54,16 +54,20 @@ bool EventCardRules::FormCanResize() {
     if (card_ == 2 && state_.CurrentPlayer >= 1 && state_.CurrentPlayer <= kSlots)
         state_.SkipTurn[state_.CurrentPlayer] = true;
 
-    ShowCards();
+    fetchPicture();
+    playComment();
     return true;
 }
 
-void EventCardRules::ShowCards() {
+void EventCardRules::fetchPicture() {
     if (auto pictures = shelf_.open(kPictureLibrary)) {
         picture_ = pictures->picture(QStringLiteral("ev") + QString::number(card_));
     } else {
         report_(kLibraryError);
     }
+}
+
+void EventCardRules::playComment() {
     if (options_.OlgaComments) playOnce(shelf_, commentLibrary_, commentSound_, report_);
 }
 

@@ -36,7 +36,7 @@ class EventCardRules {
 
     // Every layout of the window comes here; the first draws the card, writes it to the game
     // state, fetches its picture and starts the comment. Returns whether this call drew.
-    bool FormCanResize();
+    bool drawCard();
 
     bool drawn() const { return !drawPending_; }
     int card() const { return card_; }
@@ -45,7 +45,8 @@ class EventCardRules {
     const std::optional<QByteArray>& picture() const { return picture_; }
 
   private:
-    void ShowCards();
+    void fetchPicture();
+    void playComment();
 
     GameState& state_;
     const Options& options_;

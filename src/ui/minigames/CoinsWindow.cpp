@@ -11,8 +11,8 @@ constexpr QPoint kCoinPlaces[CoinsRules::kCoins] = {{184, 160}, {272, 144}, {328
                                                     {360, 264}, {312, 328}, {248, 368}, {184, 344}};
 constexpr QSize kCoinSize(60, 60);
 
-QString coinName(int tag) {
-    return QStringLiteral("Münze %1").arg(tag);
+QString coinName(int coin) {
+    return QStringLiteral("Münze %1").arg(coin);
 }
 }  // namespace
 
@@ -25,18 +25,19 @@ CoinsWindow::CoinsWindow(Services& services, QWidget* parent)
         faces_[std::size_t(v)] = gamePicture(QStringLiteral("coin%1.png").arg(v));
 
     const QPixmap back = gamePicture(QStringLiteral("coin_back.png"));
-    for (int tag = 1; tag <= CoinsRules::kCoins; ++tag) {
-        auto* coin = new PictureBox(QStringLiteral("c%1").arg(tag),
-                                    QRect(kCoinPlaces[tag - 1], kCoinSize), this);
-        coin->setTag(tag);
-        coin->setPixmap(back);
-        coin->makeClickable(coinName(tag));
-        connect(coin, &PictureBox::clicked, this, [this, tag] { c1Click(tag); });
-        c[std::size_t(tag - 1)] = coin;
+    for (int number = 1; number <= CoinsRules::kCoins; ++number) {
+        PictureBox*& box = coin(number);
+        box = new PictureBox(QStringLiteral("c%1").arg(number),
+                             QRect(kCoinPlaces[indexOf(number)], kCoinSize), this);
+        box->setTag(number);
+        box->setPixmap(back);
+        box->makeClickable(coinName(number));
+        connect(box, &PictureBox::clicked, this, [this, number] { turnCoin(number); });
     }
-    for (int k = 1; k <= CoinsRules::kSlots; ++k)
-        z[std::size_t(k - 1)] = new PictureBox(QStringLiteral("z%1").arg(k),
-                                               QRect(QPoint(528, 64 * (k - 1)), kCoinSize), this);
+    // The column of turned coins, slot 1 at the top.
+    for (int slot = 1; slot <= CoinsRules::kSlots; ++slot)
+        turnedCoin(slot) = new PictureBox(QStringLiteral("z%1").arg(slot),
+                                          QRect(QPoint(528, 64 * (slot - 1)), kCoinSize), this);
 
     const FontSpec small{.pixels = 11, .family = QStringLiteral("MS Sans Serif")};
     FontSpec smallBold = small;
@@ -52,58 +53,59 @@ CoinsWindow::CoinsWindow(Services& services, QWidget* parent)
                        "gezählt wurden."),
         QRect(352, 16, 147, 117), small, Qt::white));
 
-    psumme =
+    sumCounter =
         new CountLabel(QStringLiteral("psumme"), CoinsRules::kSlots * CoinsRules::kMaxValue, this);
-    psumme->setAccessibleName(QStringLiteral("Summe"));
-    psumme->setGeometry(464, 384, 49, 25);
-    psumme->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    psumme->setLineWidth(2);
-    psumme->setAlignment(Qt::AlignCenter);
-    psumme->setFont(gameFont({.pixels = 16, .bold = true}));
-    psumme->setAutoFillBackground(true);
-    QPalette palette = psumme->palette();
+    sumCounter->setAccessibleName(QStringLiteral("Summe"));
+    sumCounter->setGeometry(464, 384, 49, 25);
+    sumCounter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sumCounter->setLineWidth(2);
+    sumCounter->setAlignment(Qt::AlignCenter);
+    sumCounter->setFont(gameFont({.pixels = 16, .bold = true}));
+    sumCounter->setAutoFillBackground(true);
+    QPalette palette = sumCounter->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    psumme->setPalette(palette);
+    sumCounter->setPalette(palette);
 
-    SpeedButton1 = makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Ende"),
-                                  QRect(464, 416, 49, 25), smallBold, Qt::white);
-    connect(SpeedButton1, &QPushButton::clicked, this, &CoinsWindow::SpeedButton1Click);
+    endButton = makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Ende"),
+                               QRect(464, 416, 49, 25), smallBold, Qt::white);
+    connect(endButton, &QPushButton::clicked, this, &CoinsWindow::stop);
 
     rules_.setRepaint([this] { showState(); });
     showState();
 }
 
-void CoinsWindow::c1Click(int tag) {
-    rules_.c1Click(tag);
+void CoinsWindow::turnCoin(int coin) {
+    rules_.turnCoin(coin);
     showState();
     closeIfDone();
 }
 
-void CoinsWindow::SpeedButton1Click() {
-    rules_.SpeedButton1Click();
+void CoinsWindow::stop() {
+    rules_.stop();
     showState();
     closeIfDone();
 }
 
 void CoinsWindow::showState() {
-    psumme->setValue(rules_.sum());
-    for (int tag = 1; tag <= CoinsRules::kCoins; ++tag) {
-        PictureBox* coin = c[std::size_t(tag - 1)];
-        const bool turned = rules_.isTurned(tag);
-        coin->setVisible(!turned);
+    sumCounter->setValue(rules_.sum());
+    for (int number = 1; number <= CoinsRules::kCoins; ++number) {
+        PictureBox* box = coin(number);
+        const bool turned = rules_.isTurned(number);
+        box->setVisible(!turned);
         const QString name =
-            turned ? coinName(tag) + QStringLiteral(": %1").arg(rules_.value(tag)) : coinName(tag);
-        if (coin->accessibleName() != name) coin->makeClickable(name);
+            turned ? coinName(number) + QStringLiteral(": %1").arg(rules_.value(number))
+                   : coinName(number);
+        if (box->accessibleName() != name) box->makeClickable(name);
     }
-    for (int k = 1; k <= CoinsRules::kSlots; ++k) {
-        const int v = rules_.slotValue(k);
-        z[std::size_t(k - 1)]->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
+    for (int slot = 1; slot <= CoinsRules::kSlots; ++slot) {
+        const int v = rules_.slotValue(slot);
+        turnedCoin(slot)->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
         // The turned coins leave the table; what they showed stays readable here. Only a slot
         // that changed is announced again.
-        setAccessibleNameIfNew(z[std::size_t(k - 1)],
+        setAccessibleNameIfNew(turnedCoin(slot),
                                QStringLiteral("Aufgedeckt %1: %2")
-                                   .arg(k)
+                                   .arg(slot)
                                    .arg(v ? QString::number(v) : QStringLiteral("leer")));
     }
 }

@@ -23,15 +23,19 @@ class CoinsWindow : public MiniGameDialog {
 
     CoinsRules& rules() { return rules_; }
 
-    // Controls by their layout names; c[0] is c1.
-    std::array<PictureBox*, CoinsRules::kCoins> c{};
-    std::array<PictureBox*, CoinsRules::kSlots> z{};
-    CountLabel* psumme = nullptr;
-    QPushButton* SpeedButton1 = nullptr;
+    // coins[0] is coin 1 (object name "c1"), turnedCoins[0] the top slot of the column ("z1").
+    std::array<PictureBox*, CoinsRules::kCoins> coins{};
+    std::array<PictureBox*, CoinsRules::kSlots> turnedCoins{};
+    CountLabel* sumCounter = nullptr;  // "psumme"
+    QPushButton* endButton = nullptr;  // "Ende", "SpeedButton1"
 
   private:
-    void c1Click(int tag);
-    void SpeedButton1Click();
+    // Coins and slots are numbered from 1, as the player counts them.
+    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
+    PictureBox*& coin(int number) { return coins.at(indexOf(number)); }
+    PictureBox*& turnedCoin(int slot) { return turnedCoins.at(indexOf(slot)); }
+    void turnCoin(int coin);
+    void stop();
     void showState();
     void closeIfDone();
 

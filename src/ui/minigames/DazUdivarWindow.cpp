@@ -38,52 +38,52 @@ DazUdivarWindow::DazUdivarWindow(Services& services, QWidget* parent)
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Vergeigt:"), QRect(294, 403, 0, 0),
               font, Qt::white)
         ->adjustSize();
-    lt = makeCounter(this, QStringLiteral("lt"), QPoint(298, 370));
-    lt->setAccessibleName(QStringLiteral("Treffer"));
-    lv = makeCounter(this, QStringLiteral("lv"), QPoint(298, 418));
-    lv->setAccessibleName(QStringLiteral("Vergeigt"));
+    hitCounter = makeCounter(this, QStringLiteral("lt"), QPoint(298, 370));
+    hitCounter->setAccessibleName(QStringLiteral("Treffer"));
+    missCounter = makeCounter(this, QStringLiteral("lv"), QPoint(298, 418));
+    missCounter->setAccessibleName(QStringLiteral("Vergeigt"));
 
-    Image2 = new PictureBox(QStringLiteral("Image2"),
-                            QRect(rules_.batPosition(), DazUdivarRules::kBatSize), this);
-    Image2->setPixmap(gamePicture(QStringLiteral("bat.png")));
-    Image2->makeClickable(QStringLiteral("Fledermaus"));
-    connect(Image2, &PictureBox::leftButtonDown, this, &DazUdivarWindow::Image2MouseDown);
-    connect(Image2, &PictureBox::clicked, this, &DazUdivarWindow::Image2Click);
+    bat = new PictureBox(QStringLiteral("Image2"),
+                         QRect(rules_.batPosition(), DazUdivarRules::kBatSize), this);
+    bat->setPixmap(gamePicture(QStringLiteral("bat.png")));
+    bat->makeClickable(QStringLiteral("Fledermaus"));
+    connect(bat, &PictureBox::leftButtonDown, this, &DazUdivarWindow::pressBat);
+    connect(bat, &PictureBox::clicked, this, &DazUdivarWindow::hitBat);
 
-    Timer1 = &timer_.timer;
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &DazUdivarWindow::Timer1Timer);
+    batTimer = &timer_.timer;
+    batTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(batTimer, &QTimer::timeout, this, &DazUdivarWindow::tick);
     showState();
 }
 
 bool DazUdivarWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) rules_.FormActivate();
+    if (event->type() == QEvent::WindowActivate) rules_.greet();
     return MiniGameDialog::event(event);
 }
 
-void DazUdivarWindow::Image2MouseDown() {
-    rules_.Image2MouseDown();
+void DazUdivarWindow::pressBat() {
+    rules_.pressBat();
 }
 
-void DazUdivarWindow::Image2Click() {
-    rules_.Image2Click();
+void DazUdivarWindow::hitBat() {
+    rules_.hitBat();
     showState();
 }
 
-void DazUdivarWindow::Timer1Timer() {
-    rules_.Timer1Timer();
+void DazUdivarWindow::tick() {
+    rules_.tick();
     showState();
 }
 
 void DazUdivarWindow::showState() {
-    Image2->move(rules_.batPosition());
-    Image2->setVisible(rules_.batVisible());
-    lt->setValue(rules_.hits());
-    lv->setValue(rules_.misses());
+    bat->move(rules_.batPosition());
+    bat->setVisible(rules_.batVisible());
+    hitCounter->setValue(rules_.hits());
+    missCounter->setValue(rules_.misses());
     if (!rules_.ended()) return;
     // The last hit or miss is on the counters before the window goes.
-    lt->repaint();
-    lv->repaint();
+    hitCounter->repaint();
+    missCounter->repaint();
     closeWith(rules_.outcome());
 }
 

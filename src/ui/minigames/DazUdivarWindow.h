@@ -18,19 +18,18 @@ class DazUdivarWindow : public MiniGameDialog {
 
     DazUdivarRules& rules() { return rules_; }
 
-    // Controls by their layout names.
-    PictureBox* Image2 = nullptr;
-    LedCounter* lt = nullptr;
-    LedCounter* lv = nullptr;
-    QTimer* Timer1 = nullptr;
+    PictureBox* bat = nullptr;          // "Image2"
+    LedCounter* hitCounter = nullptr;   // "Treffer", "lt"
+    LedCounter* missCounter = nullptr;  // "Vergeigt", "lv"
+    QTimer* batTimer = nullptr;         // shows and hides the bat, "Timer1"
 
   protected:
     bool event(QEvent* event) override;
 
   private:
-    void Image2MouseDown();
-    void Image2Click();
-    void Timer1Timer();
+    void pressBat();
+    void hitBat();
+    void tick();
     void showState();
 
     WindowTimer timer_;

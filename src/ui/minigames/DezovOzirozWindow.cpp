@@ -29,8 +29,8 @@ QList<QPixmap> cutStrip(const QPixmap& strip, QSize frameSize) {
     return frames;
 }
 
-QString dieName(int tag) {
-    return QStringLiteral("Würfel %1").arg(tag);
+QString dieName(int die) {
+    return QStringLiteral("Würfel %1").arg(die);
 }
 }  // namespace
 
@@ -53,18 +53,18 @@ DezovOzirozWindow::DezovOzirozWindow(Services& services, QWidget* parent)
         showDice();
     });
 
-    for (int r = 1; r <= DezovOzirozRules::kRows; ++r)
-        for (int col = 1; col <= DezovOzirozRules::kColumns; ++col)
-            p[std::size_t(r - 1)][std::size_t(col - 1)] =
-                new PictureBox(QStringLiteral("p%1%2").arg(r).arg(col),
-                               QRect(QPoint(kColumnX[col - 1], kRowY[r - 1]), kDieSize), this);
-    for (int tag = 1; tag <= DezovOzirozRules::kDice; ++tag) {
-        auto* die = new PictureBox(QStringLiteral("id%1").arg(tag),
-                                   QRect(kDiePlaces[tag - 1], kDieSize), this);
-        die->setTag(tag);
-        die->makeClickable(dieName(tag));
-        connect(die, &PictureBox::clicked, this, [this, tag] { id1Click(tag); });
-        id[std::size_t(tag - 1)] = die;
+    for (int row = 1; row <= DezovOzirozRules::kRows; ++row)
+        for (int column = 1; column <= DezovOzirozRules::kColumns; ++column)
+            gridCell(row, column) = new PictureBox(
+                QStringLiteral("p%1%2").arg(row).arg(column),
+                QRect(QPoint(kColumnX[indexOf(column)], kRowY[indexOf(row)]), kDieSize), this);
+    for (int number = 1; number <= DezovOzirozRules::kDice; ++number) {
+        PictureBox*& box = die(number);
+        box = new PictureBox(QStringLiteral("id%1").arg(number),
+                             QRect(kDiePlaces[indexOf(number)], kDieSize), this);
+        box->setTag(number);
+        box->makeClickable(dieName(number));
+        connect(box, &PictureBox::clicked, this, [this, number] { moveSix(number); });
     }
 
     const FontSpec small{.pixels = 11, .family = QStringLiteral("MS Sans Serif")};
@@ -74,14 +74,14 @@ DezovOzirozWindow::DezovOzirozWindow(Services& services, QWidget* parent)
     const QColor yellow(255, 255, 0);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Runde:"), QRect(4, 168, 42, 13),
               smallBold, Qt::white, Qt::AlignRight | Qt::AlignTop);
-    lr = new CountLabel(QStringLiteral("lr"), 3, this);
-    placeLabel(lr, QRect(48, 163, 24, 19), count, yellow);
-    lr->setAccessibleName(QStringLiteral("Runde"));
+    roundCounter = new CountLabel(QStringLiteral("lr"), 3, this);
+    placeLabel(roundCounter, QRect(48, 163, 24, 19), count, yellow);
+    roundCounter->setAccessibleName(QStringLiteral("Runde"));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Wurf:"), QRect(4, 188, 42, 13),
               smallBold, Qt::white, Qt::AlignRight | Qt::AlignTop);
-    lw = new CountLabel(QStringLiteral("lw"), 3, this);
-    placeLabel(lw, QRect(48, 183, 24, 19), count, yellow);
-    lw->setAccessibleName(QStringLiteral("Wurf"));
+    throwCounter = new CountLabel(QStringLiteral("lw"), 3, this);
+    placeLabel(throwCounter, QRect(48, 183, 24, 19), count, yellow);
+    throwCounter->setAccessibleName(QStringLiteral("Wurf"));
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("So geht's:"), QRect(4, 230, 58, 13),
               smallBold, Qt::white);
     fitWidth(makeLabel(
@@ -92,78 +92,78 @@ DezovOzirozWindow::DezovOzirozWindow(Services& services, QWidget* parent)
                        "wieder eine Sechs aus dem Gitter entfernt."),
         QRect(4, 246, 330, 52), small, Qt::white));
 
-    SpeedButton1 = makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Würfeln"),
-                                  QRect(260, 160, 97, 22), smallBold, Qt::white);
-    SpeedButton2 = makeFlatButton(this, QStringLiteral("SpeedButton2"), rules_.endRoundCaption(),
-                                  QRect(260, 192, 97, 22), smallBold, QColor(255, 0, 0));
+    throwButton = makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Würfeln"),
+                                 QRect(260, 160, 97, 22), smallBold, Qt::white);
+    endRoundButton = makeFlatButton(this, QStringLiteral("SpeedButton2"), rules_.endRoundCaption(),
+                                    QRect(260, 192, 97, 22), smallBold, QColor(255, 0, 0));
     // White and red text on the light board read better with a dark edge.
-    for (QPushButton* button : {SpeedButton1, SpeedButton2}) {
+    for (QPushButton* button : {throwButton, endRoundButton}) {
         auto* shadow = new QGraphicsDropShadowEffect(button);
         shadow->setBlurRadius(3);
         shadow->setOffset(1, 1);
         shadow->setColor(QColor(0, 0, 0, 220));
         button->setGraphicsEffect(shadow);
     }
-    connect(SpeedButton1, &QPushButton::clicked, this, &DezovOzirozWindow::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &DezovOzirozWindow::SpeedButton2Click);
+    connect(throwButton, &QPushButton::clicked, this, &DezovOzirozWindow::throwDice);
+    connect(endRoundButton, &QPushButton::clicked, this, &DezovOzirozWindow::endRound);
 
     rules_.setRepaint([this] { showState(); });
     showState();
 }
 
-void DezovOzirozWindow::SpeedButton1Click() {
-    rules_.SpeedButton1Click();
+void DezovOzirozWindow::throwDice() {
+    rules_.throwDice();
     showState();
 }
 
-void DezovOzirozWindow::id1Click(int tag) {
-    rules_.id1Click(tag);
+void DezovOzirozWindow::moveSix(int die) {
+    rules_.moveSix(die);
     showState();
 }
 
-void DezovOzirozWindow::SpeedButton2Click() {
-    rules_.SpeedButton2Click();
+void DezovOzirozWindow::endRound() {
+    rules_.endRound();
     showState();
     if (rules_.done()) closeWith(rules_.outcome());
 }
 
 void DezovOzirozWindow::showState() {
-    for (int r = 1; r <= DezovOzirozRules::kRows; ++r)
-        for (int col = 1; col <= DezovOzirozRules::kColumns; ++col) {
-            PictureBox* cell = p[std::size_t(r - 1)][std::size_t(col - 1)];
-            const bool six = rules_.cell(r, col);
+    for (int row = 1; row <= DezovOzirozRules::kRows; ++row)
+        for (int column = 1; column <= DezovOzirozRules::kColumns; ++column) {
+            PictureBox* cell = gridCell(row, column);
+            const bool six = rules_.cell(row, column);
             cell->setPixmap(six ? faces_[6] : QPixmap());
             // What the grid holds, for those who cannot see it; every repaint comes here, and
             // only a cell that changed is announced again.
             setAccessibleNameIfNew(
                 cell, QStringLiteral("Gitter %1-%2: %3")
-                          .arg(r)
-                          .arg(col)
+                          .arg(row)
+                          .arg(column)
                           .arg(six ? QStringLiteral("Sechs") : QStringLiteral("leer")));
         }
     showDice();
-    lr->setValue(rules_.shownRound());
-    lw->setValue(rules_.shownThrows());
-    SpeedButton1->setEnabled(rules_.throwEnabled());
-    SpeedButton2->setEnabled(rules_.endRoundEnabled());
-    SpeedButton2->setText(rules_.endRoundCaption());
+    roundCounter->setValue(rules_.shownRound());
+    throwCounter->setValue(rules_.shownThrows());
+    throwButton->setEnabled(rules_.throwEnabled());
+    endRoundButton->setEnabled(rules_.endRoundEnabled());
+    endRoundButton->setText(rules_.endRoundCaption());
 }
 
 void DezovOzirozWindow::showDice() {
     const bool rolling = rules_.busy() && !tumbling_.isEmpty();
     if (rolling && !rollTimer->isActive()) rollTimer->start();
     if (!rolling) rollTimer->stop();
-    for (int tag = 1; tag <= DezovOzirozRules::kDice; ++tag) {
-        PictureBox* die = id[std::size_t(tag - 1)];
-        const int v = rules_.die(tag);
-        if (rolling && !rules_.moved(tag)) {
+    for (int number = 1; number <= DezovOzirozRules::kDice; ++number) {
+        PictureBox* box = die(number);
+        const int v = rules_.die(number);
+        if (rolling && !rules_.moved(number)) {
             // Each die at its own point of the tumble, so the four do not turn in step.
-            die->setPixmap(tumbling_[(rollStep_ + 2 * tag) % tumbling_.size()]);
+            box->setPixmap(tumbling_[(rollStep_ + 2 * number) % tumbling_.size()]);
         } else {
-            die->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
+            box->setPixmap(v ? faces_[std::size_t(v)] : QPixmap());
         }
-        const QString name = v ? dieName(tag) + QStringLiteral(": %1").arg(v) : dieName(tag);
-        if (die->accessibleName() != name) die->makeClickable(name);
+        const QString name = v ? dieName(number) + QStringLiteral(": %1").arg(v) : dieName(number);
+        if (box->accessibleName() != name) box->makeClickable(name);
     }
 }
 

@@ -24,20 +24,24 @@ class DezovOzirozWindow : public MiniGameDialog {
 
     DezovOzirozRules& rules() { return rules_; }
 
-    // Controls by their layout names; p[0][0] is p11, id[0] is id1.
-    std::array<std::array<PictureBox*, DezovOzirozRules::kColumns>, DezovOzirozRules::kRows> p{};
-    std::array<PictureBox*, DezovOzirozRules::kDice> id{};
-    CountLabel* lr = nullptr;  // the round and the throw, as counters
-    CountLabel* lw = nullptr;
-    QPushButton* SpeedButton1 = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
+    // grid[0][0] is row 1, column 1 (object name "p11"); dice[0] is die 1 ("id1").
+    std::array<std::array<PictureBox*, DezovOzirozRules::kColumns>, DezovOzirozRules::kRows> grid{};
+    std::array<PictureBox*, DezovOzirozRules::kDice> dice{};
+    CountLabel* roundCounter = nullptr;     // "Runde", "lr"
+    CountLabel* throwCounter = nullptr;     // "Wurf", "lw"
+    QPushButton* throwButton = nullptr;     // "Würfeln", "SpeedButton1"
+    QPushButton* endRoundButton = nullptr;  // "Nächste Runde", "SpeedButton2"
     // Turns the tumbling dice on while the rolling sound plays.
     QTimer* rollTimer = nullptr;
 
   private:
-    void SpeedButton1Click();
-    void id1Click(int tag);
-    void SpeedButton2Click();
+    // Dice, rows and columns are numbered from 1, as the player counts them.
+    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
+    PictureBox*& die(int number) { return dice.at(indexOf(number)); }
+    PictureBox*& gridCell(int row, int column) { return grid.at(indexOf(row)).at(indexOf(column)); }
+    void throwDice();
+    void moveSix(int die);
+    void endRound();
     void showState();
     void showDice();
 

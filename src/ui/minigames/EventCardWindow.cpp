@@ -19,32 +19,28 @@ EventCardWindow::EventCardWindow(Services& services, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAccessibleName(kCardName);
 
-    Image1 = new PictureBox(QStringLiteral("Image1"), QRect(QPoint(0, 0), kCardSize), this);
-    Image1->setPixmap(gamePicture(QStringLiteral("card_blank.png")));
-    Image1->makeClickable(kCardName);
-    connect(Image1, &PictureBox::clicked, this, &EventCardWindow::Image1Click);
+    picture = new PictureBox(QStringLiteral("Image1"), QRect(QPoint(0, 0), kCardSize), this);
+    picture->setPixmap(gamePicture(QStringLiteral("card_blank.png")));
+    picture->makeClickable(kCardName);
+    connect(picture, &PictureBox::clicked, this, &EventCardWindow::finish);
 }
 
 void EventCardWindow::resizeEvent(QResizeEvent* event) {
     GameDialog::resizeEvent(event);
     // Qt settles a hidden window's size right before showing it: the card is drawn then, and
     // the game state is complete before the player sees anything.
-    if (rules_.FormCanResize()) ShowCards();
+    if (rules_.drawCard()) showCard();
 }
 
-void EventCardWindow::ShowCards() {
-    const std::optional<QByteArray>& picture = rules_.picture();
-    if (!picture) return;  // "Events.dll" did not open: the blank card stays
-    Image1->setPixmap(libraryPicture(*picture, kCardSize));
+void EventCardWindow::showCard() {
+    const std::optional<QByteArray>& drawn = rules_.picture();
+    if (!drawn) return;  // "Events.dll" did not open: the blank card stays
+    picture->setPixmap(libraryPicture(*drawn, kCardSize));
     // The words on the card, for those who cannot read the picture: on the picture, and on
     // the window for a screen reader that reads the window as it becomes active.
     const QString words = eventCardWords(rules_.card());
-    Image1->setAccessibleDescription(words);
+    picture->setAccessibleDescription(words);
     setAccessibleDescription(words);
-}
-
-void EventCardWindow::Image1Click() {
-    finish();
 }
 
 std::unique_ptr<QDialog> makeEventCardWindow(Services& services, QWidget* parent) {

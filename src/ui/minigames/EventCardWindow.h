@@ -19,14 +19,14 @@ class EventCardWindow : public GameDialog {
 
     EventCardRules& rules() { return rules_; }
 
-    PictureBox* Image1 = nullptr;
+    // The card's picture, the whole window: "Image1"; a click on it closes the card.
+    PictureBox* picture = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void ShowCards();
-    void Image1Click();
+    void showCard();
 
     EventCardRules rules_;
 };

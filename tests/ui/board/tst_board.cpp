@@ -432,7 +432,7 @@ void BoardTest::doubleClickOnTheCardSpinsNothing() {
     rig.random.push({7, 17});  // the event card, card 18: nothing happens
     bool cardClosed = false;
     whenModal<EventCardWindow>([&cardClosed](EventCardWindow* card) {
-        QTest::mouseClick(card->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseClick(card->picture, Qt::LeftButton, {}, QPoint(100, 100));
         cardClosed = true;
     });
     QTest::mouseClick(rig.board.bottle, Qt::LeftButton, {}, QPoint(100, 100));

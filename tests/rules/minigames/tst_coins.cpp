@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Coins: the five ways a game ends, the closing wait with its ignored clicks, the silent game,
-// and the window.
+// Coins: the five ways a game ends, the closing wait with its ignored clicks, and the silent
+// game.
 
-#include "support/AccessTree.h"
+#include "rules/minigames/CoinsRules.h"
+#include "support/CoinDraws.h"
 #include "support/Fakes.h"
 #include "support/SoundRows.h"
-#include "ui/board/WindowTables.h"
-#include "ui/minigames/CoinsWindow.h"
 
 #include <QTest>
 
@@ -16,11 +15,6 @@ using namespace zw;
 using namespace zw::test;
 
 namespace {
-// Chance that lays the given values under coins 1, 2, ... in order.
-void layCoins(ScriptedRandom& random, const QList<int>& values) {
-    for (int v : values) random.push({v - 1});
-}
-
 struct CoinsRig {
     explicit CoinsRig(const QList<int>& values, bool soundEffects = true,
                       bool libraryMissing = false) {
@@ -32,9 +26,9 @@ struct CoinsRig {
         rules->setRepaint(
             [this] { transcript.add(QStringLiteral("repaint %1").arg(rules->sum())); });
     }
-    // Turns the coins with these tags, in order.
-    void turn(const QList<int>& tags) {
-        for (int tag : tags) rules->c1Click(tag);
+    // Turns these coins, in order.
+    void turn(const QList<int>& coins) {
+        for (int coin : coins) rules->turnCoin(coin);
     }
 
     Transcript transcript;
@@ -59,7 +53,6 @@ class CoinsTest : public QObject {
     void clicksDuringTheClosingWaitChangeNothing();
     void withoutSoundsTheGameEndsAtOnce_data();
     void withoutSoundsTheGameEndsAtOnce();
-    void window();
 };
 
 void CoinsTest::coinValuesAreDrawnInOrder() {
@@ -78,8 +71,8 @@ void CoinsTest::coinValuesAreDrawnInOrder() {
 
 void CoinsTest::endings_data() {
     QTest::addColumn<QList<int>>("values");
-    QTest::addColumn<QList<int>>("tags");  // coins turned, in order
-    QTest::addColumn<bool>("ende");        // "Ende" afterwards
+    QTest::addColumn<QList<int>>("coins");  // coins turned, in order
+    QTest::addColumn<bool>("ende");         // "Ende" afterwards
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("sum");
     QTest::addColumn<QString>("endSound");
@@ -112,7 +105,7 @@ void CoinsTest::endings_data() {
 
 void CoinsTest::endings() {
     QFETCH(QList<int>, values);
-    QFETCH(QList<int>, tags);
+    QFETCH(QList<int>, coins);
     QFETCH(bool, ende);
     QFETCH(int, outcome);
     QFETCH(int, sum);
@@ -120,20 +113,20 @@ void CoinsTest::endings() {
     QFETCH(int, wait);
 
     CoinsRig rig(values);
-    for (int i = 0; i < tags.size(); ++i) {
+    for (int i = 0; i < coins.size(); ++i) {
         QVERIFY2(rig.rules->playing(), "the game ended before the last coin");
-        rig.rules->c1Click(tags[i]);
-        QCOMPARE(rig.rules->slotValue(i + 1), values[tags[i] - 1]);
-        QVERIFY(rig.rules->isTurned(tags[i]));
+        rig.rules->turnCoin(coins[i]);
+        QCOMPARE(rig.rules->slotValue(i + 1), values[coins[i] - 1]);
+        QVERIFY(rig.rules->isTurned(coins[i]));
     }
-    if (ende) rig.rules->SpeedButton1Click();
+    if (ende) rig.rules->stop();
 
     QVERIFY(rig.rules->done());
     QVERIFY(!rig.rules->playing());
     QCOMPARE(rig.rules->outcome(), outcome);
     QCOMPARE(rig.rules->sum(), sum);
-    QCOMPARE(rig.rules->turned(), tags.size());
-    QStringList expected(tags.size(), "sound SFX.DLL C_move");
+    QCOMPARE(rig.rules->turned(), coins.size());
+    QStringList expected(coins.size(), "sound SFX.DLL C_move");
     expected << "sound SFX.DLL " + endSound << QStringLiteral("pause %1").arg(wait);
     QCOMPARE(rig.transcript.only("sound") + rig.transcript.only("pause"), expected);
     QCOMPARE(rig.clock.paused, wait);
@@ -150,7 +143,7 @@ void CoinsTest::decidingCoinCutsItsOwnSound() {
 }
 
 void CoinsTest::clicksDuringTheClosingWaitChangeNothing_data() {
-    QTest::addColumn<QList<int>>("tags");
+    QTest::addColumn<QList<int>>("coins");
     QTest::addColumn<bool>("ende");
     QTest::addColumn<int>("outcome");
     QTest::newRow("after 21") << QList<int>{1, 2, 3} << false << 500;
@@ -160,26 +153,27 @@ void CoinsTest::clicksDuringTheClosingWaitChangeNothing_data() {
 }
 
 void CoinsTest::clicksDuringTheClosingWaitChangeNothing() {
-    QFETCH(QList<int>, tags);
+    QFETCH(QList<int>, coins);
     QFETCH(bool, ende);
     QFETCH(int, outcome);
     CoinsRig rig({9, 9, 3, 8, 2, 2, 2, 2, 2, 2, 2, 2});
     bool doneDuringWait = true;
     rig.clock.duringPause = [&] {
         doneDuringWait = rig.rules->done();
-        for (int tag = 1; tag <= 12; ++tag) rig.rules->c1Click(tag);
-        rig.rules->SpeedButton1Click();
+        for (int coin = 1; coin <= 12; ++coin) rig.rules->turnCoin(coin);
+        rig.rules->stop();
     };
-    rig.turn(tags);
-    if (ende) rig.rules->SpeedButton1Click();
+    rig.turn(coins);
+    if (ende) rig.rules->stop();
 
     QVERIFY2(!doneDuringWait, "the window must not close before the wait is over");
     QVERIFY(rig.rules->done());
     QCOMPARE(rig.rules->outcome(), outcome);
-    QCOMPARE(rig.rules->turned(), tags.size());
-    for (int tag = 1; tag <= 12; ++tag) QCOMPARE(rig.rules->isTurned(tag), tags.contains(tag));
+    QCOMPARE(rig.rules->turned(), coins.size());
+    for (int coin = 1; coin <= 12; ++coin)
+        QCOMPARE(rig.rules->isTurned(coin), coins.contains(coin));
     QCOMPARE(rig.transcript.only("pause").size(), 1);
-    QCOMPARE(rig.transcript.only("sound SFX.DLL C_move").size(), tags.size());
+    QCOMPARE(rig.transcript.only("sound SFX.DLL C_move").size(), coins.size());
 }
 
 void CoinsTest::withoutSoundsTheGameEndsAtOnce_data() {
@@ -196,60 +190,6 @@ void CoinsTest::withoutSoundsTheGameEndsAtOnce() {
     QCOMPARE(rig.clock.paused, 0);
     QCOMPARE(rig.transcript.lines,
              libraryMissing ? QStringList{"message Fehler beim Laden der DLL"} : QStringList{});
-}
-
-void CoinsTest::window() {
-    Transcript transcript;
-    GameState state;
-    Options options;
-    ScriptedRandom random;
-    layCoins(random, {1, 2, 7, 4, 5, 6, 7, 8, 9, 1, 2, 3});
-    VirtualClock clock(&transcript);
-    FakeShelf shelf(transcript);
-    Services services{state, options, random, clock, shelf};
-    auto made = fieldWindow(2)(services, nullptr);
-    auto* form = qobject_cast<CoinsWindow*>(made.get());
-    QVERIFY(form);
-
-    QCOMPARE(form->windowTitle(), QStringLiteral("Coins"));
-    QCOMPARE(form->size(), QSize(600, 450));
-    QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(form->c[0]->geometry(), QRect(184, 160, 60, 60));
-    QCOMPARE(form->c[11]->geometry(), QRect(184, 344, 60, 60));
-    QCOMPARE(form->z[6]->geometry(), QRect(528, 384, 60, 60));
-    QCOMPARE(form->psumme->geometry(), QRect(464, 384, 49, 25));
-    QCOMPARE(form->psumme->text(), QStringLiteral("0"));
-    QCOMPARE(form->SpeedButton1->geometry(), QRect(464, 416, 49, 25));
-    QCOMPARE(form->SpeedButton1->text(), QStringLiteral("Ende"));
-    QCOMPARE(form->findChild<QLabel*>("Label1")->text().count('\n'), 8);
-    QVERIFY(form->findChild<QLabel*>("Label1")->text().startsWith(
-        "Wer seine Klamotten behalten\nwill"));
-
-    form->show();
-    // "Ende" never has the keys: a stray Space must not end the game at sum 0.
-    QCOMPARE(form->SpeedButton1->focusPolicy(), Qt::NoFocus);
-    QTest::keyClick(form, Qt::Key_Space);
-    QTest::keyClick(form, Qt::Key_Return);
-    QVERIFY(form->isVisible());
-    QCOMPARE(state.GameResult, 0);
-    QAccessibleInterface* coin = findAccessible(form, "Münze 3");
-    QVERIFY2(coin, qPrintable(dumpAccessible(form)));
-    QCOMPARE(coin->role(), QAccessible::Button);
-    QTest::mouseClick(form->c[2], Qt::LeftButton, {}, QPoint(30, 30));
-    QCOMPARE(form->psumme->text(), QStringLiteral("7"));
-    QVERIFY(form->c[2]->isHidden());
-    QCOMPARE(form->c[2]->accessibleName(), QStringLiteral("Münze 3: 7"));
-    // The column shows the turned coin, takes no click, and says what it shows.
-    QAccessibleInterface* column = findAccessible(form, "Aufgedeckt 1: 7");
-    QVERIFY2(column, qPrintable(dumpAccessible(form)));
-    QCOMPARE(column->role(), QAccessible::Graphic);
-    QVERIFY(findAccessible(form, "Aufgedeckt 2: leer"));
-
-    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-    QVERIFY(!form->isVisible());
-    QCOMPARE(state.GameResult, -1);
-    QCOMPARE(transcript.lines.mid(transcript.lines.size() - 2),
-             (QStringList{"sound SFX.DLL C_Zuviel", "pause 920"}));
 }
 
 QTEST_MAIN(CoinsTest)

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dezov Oziroz: sixes into the grid, the ones that take them out again, the end of the game
-// against the requirement, the rolling wait, clicks that do nothing, and the window.
+// against the requirement, the rolling wait, and clicks that do nothing.
 
-#include "support/AccessTree.h"
+#include "rules/minigames/DezovOzirozRules.h"
 #include "support/Fakes.h"
 #include "support/SoundRows.h"
-#include "ui/board/WindowTables.h"
-#include "ui/minigames/DezovOzirozWindow.h"
 
 #include <QTest>
 
@@ -25,22 +23,22 @@ struct DiceRig {
                        [this](const QString& text) { transcript.add("message " + text); });
         rules.emplace(random, clock, *sounds, requirements);
     }
-    // "Würfeln" with chance that shows these values on the dice still free, lowest tag first.
+    // "Würfeln" with chance that shows these values on the dice still free, lowest number first.
     void roll(const QList<int>& values) {
         for (int v : values) random.push({v - 1});
-        rules->SpeedButton1Click();
+        rules->throwDice();
         QVERIFY2(random.exhausted(), "more values than free dice");
     }
     void moveSixes() {
-        for (int tag = 1; tag <= 4; ++tag)
-            if (rules->die(tag) == 6) rules->id1Click(tag);
+        for (int die = 1; die <= 4; ++die)
+            if (rules->die(die) == 6) rules->moveSix(die);
     }
     // One round of a single throw each, its sixes moved, then ended.
     void playRounds(const Throws& rounds) {
         for (const QList<int>& values : rounds) {
             roll(values);
             moveSixes();
-            rules->SpeedButton2Click();
+            rules->endRound();
         }
     }
     // The grid row by row, "1" for a six: "1100 1000 0000".
@@ -54,8 +52,8 @@ struct DiceRig {
         return rows.join(u' ');
     }
     bool diceEmpty() const {
-        for (int tag = 1; tag <= 4; ++tag)
-            if (rules->die(tag) != 0) return false;
+        for (int die = 1; die <= 4; ++die)
+            if (rules->die(die) != 0) return false;
         return true;
     }
 
@@ -84,8 +82,6 @@ class DezovOzirozTest : public QObject {
     void clicksThatDoNothing();
     void withoutSoundsNothingWaits_data();
     void withoutSoundsNothingWaits();
-    void window();
-    void diceTumbleWhileTheyRoll();
 };
 
 void DezovOzirozTest::onesTakeSixesOut_data() {
@@ -159,7 +155,7 @@ void DezovOzirozTest::outcomeAgainstTheRequirement() {
 void DezovOzirozTest::movedDiceSitOutTheRound() {
     DiceRig rig;
     rig.roll({6, 1, 2, 2});
-    rig.rules->id1Click(1);
+    rig.rules->moveSix(1);
     QCOMPARE(rig.grid(), QStringLiteral("1000 0000 0000"));
     QCOMPARE(rig.rules->die(1), 0);
     QCOMPARE(rig.rules->die(2), 1);  // the one stays until the next throw
@@ -169,18 +165,18 @@ void DezovOzirozTest::movedDiceSitOutTheRound() {
     rig.roll({3, 3, 3});  // die 1 is not thrown again; the one is re-rolled
     QCOMPARE(rig.random.ranges, (QList<int>{6, 6, 6}));
     QCOMPARE(rig.rules->die(1), 0);
-    QCOMPARE(rig.rules->Einsen(), 0);
+    QCOMPARE(rig.rules->ones(), 0);
 
     rig.roll({6, 1, 4});  // the third throw: "Würfeln" is done for this round
     QVERIFY(!rig.rules->throwEnabled());
-    rig.rules->SpeedButton1Click();
+    rig.rules->throwDice();
     QCOMPARE(rig.rules->throws(), 3);
     QCOMPARE(rig.transcript.only("sound SFX.DLL FW_Wuerfeln").size(), 3);
-    rig.rules->id1Click(2);  // but its six can still be moved
+    rig.rules->moveSix(2);  // but its six can still be moved
     QCOMPARE(rig.grid(), QStringLiteral("1100 0000 0000"));
     QCOMPARE(rig.transcript.only("sound SFX.DLL FW_Sechs").size(), 2);
 
-    rig.rules->SpeedButton2Click();  // the one left on die 3 costs the latest six
+    rig.rules->endRound();  // the one left on die 3 costs the latest six
     QCOMPARE(rig.grid(), QStringLiteral("1000 0000 0000"));
     rig.random.ranges.clear();
     rig.roll(kNoSix);  // a new round throws all four again
@@ -199,26 +195,26 @@ void DezovOzirozTest::countsAndButtonsThroughTheRounds() {
                  r.endRoundCaption());
     };
     QCOMPARE(shown(), QStringLiteral("lr 1 lw 1 W- Nächste Runde"));
-    r.SpeedButton2Click();  // before the first throw: not yet
+    r.endRound();  // before the first throw: not yet
     QCOMPARE(r.round(), 1);
     rig.roll(kNoSix);
     QCOMPARE(shown(), QStringLiteral("lr 1 lw 1 WN Nächste Runde"));
     rig.roll(kNoSix);
     QCOMPARE(shown(), QStringLiteral("lr 1 lw 2 WN Nächste Runde"));
-    r.SpeedButton2Click();
+    r.endRound();
     QCOMPARE(shown(), QStringLiteral("lr 2 lw 0 W- Nächste Runde"));
-    r.SpeedButton2Click();  // again before the round's first throw: nothing
+    r.endRound();  // again before the round's first throw: nothing
     QCOMPARE(r.round(), 2);
     rig.roll(kNoSix);
     rig.roll(kNoSix);
     rig.roll(kNoSix);
     QCOMPARE(shown(), QStringLiteral("lr 2 lw 3 -N Nächste Runde"));
-    r.SpeedButton2Click();
+    r.endRound();
     QCOMPARE(shown(), QStringLiteral("lr 3 lw 0 W- Und Tschüss..."));
     rig.roll(kNoSix);
     QCOMPARE(shown(), QStringLiteral("lr 3 lw 1 WN Und Tschüss..."));
     QVERIFY(!r.done());
-    r.SpeedButton2Click();
+    r.endRound();
     QVERIFY(r.done());
     QCOMPARE(r.outcome(), -1);
 }
@@ -226,16 +222,16 @@ void DezovOzirozTest::countsAndButtonsThroughTheRounds() {
 void DezovOzirozTest::throwWaitsForTheRollingSound() {
     DiceRig rig;
     rig.roll({6, 1, 2, 2});
-    rig.rules->id1Click(1);
+    rig.rules->moveSix(1);
     rig.transcript.clear();
     bool busy = false, cleared = false;
     rig.clock.duringPause = [&] {
         busy = rig.rules->busy();
         cleared = rig.diceEmpty();
         // Neither button nor die does anything while the dice roll.
-        rig.rules->SpeedButton1Click();
-        rig.rules->SpeedButton2Click();
-        for (int tag = 1; tag <= 4; ++tag) rig.rules->id1Click(tag);
+        rig.rules->throwDice();
+        rig.rules->endRound();
+        for (int die = 1; die <= 4; ++die) rig.rules->moveSix(die);
     };
     rig.roll({5, 5, 5});
     QVERIFY(busy && cleared);
@@ -249,18 +245,18 @@ void DezovOzirozTest::throwWaitsForTheRollingSound() {
 
 void DezovOzirozTest::clicksThatDoNothing() {
     DiceRig rig;
-    for (int tag = 1; tag <= 4; ++tag) rig.rules->id1Click(tag);  // before the first throw
+    for (int die = 1; die <= 4; ++die) rig.rules->moveSix(die);  // before the first throw
     rig.roll({6, 5, 1, 6});
-    rig.rules->id1Click(2);  // a five
-    rig.rules->id1Click(3);  // a one
-    rig.rules->id1Click(0);
-    rig.rules->id1Click(5);
+    rig.rules->moveSix(2);  // a five
+    rig.rules->moveSix(3);  // a one
+    rig.rules->moveSix(0);
+    rig.rules->moveSix(5);
     QCOMPARE(rig.grid(), QStringLiteral("0000 0000 0000"));
-    rig.rules->id1Click(4);
-    rig.rules->id1Click(4);  // moved already: nothing more
+    rig.rules->moveSix(4);
+    rig.rules->moveSix(4);  // moved already: nothing more
     QCOMPARE(rig.grid(), QStringLiteral("1000 0000 0000"));
-    rig.rules->SpeedButton2Click();  // the one takes the six back; die 1's six was not moved
-    for (int tag = 1; tag <= 4; ++tag) rig.rules->id1Click(tag);  // after the round
+    rig.rules->endRound();  // the one takes the six back; die 1's six was not moved
+    for (int die = 1; die <= 4; ++die) rig.rules->moveSix(die);  // after the round
     QCOMPARE(rig.grid(), QStringLiteral("0000 0000 0000"));
     QCOMPARE(rig.transcript.only("sound SFX.DLL FW_Sechs").size(), 1);
 }
@@ -274,115 +270,14 @@ void DezovOzirozTest::withoutSoundsNothingWaits() {
     QFETCH(bool, libraryMissing);
     DiceRig rig(soundEffects, libraryMissing);
     rig.roll({6, 1, 2, 3});
-    rig.rules->id1Click(1);
+    rig.rules->moveSix(1);
     QCOMPARE(rig.grid(), QStringLiteral("1000 0000 0000"));
-    rig.rules->SpeedButton2Click();
+    rig.rules->endRound();
     QCOMPARE(rig.grid(), QStringLiteral("0000 0000 0000"));
     QCOMPARE(rig.rules->round(), 2);
     QCOMPARE(rig.clock.paused, 0);
     QCOMPARE(rig.transcript.lines,
              libraryMissing ? QStringList{"message Fehler beim Laden der DLL"} : QStringList{});
-}
-
-void DezovOzirozTest::window() {
-    Transcript transcript;
-    GameState state;
-    state.Requirements.Sixes = 1;
-    Options options;
-    ScriptedRandom random;
-    VirtualClock clock(&transcript);
-    FakeShelf shelf(transcript);
-    Services services{state, options, random, clock, shelf};
-    auto made = fieldWindow(4)(services, nullptr);
-    auto* form = qobject_cast<DezovOzirozWindow*>(made.get());
-    QVERIFY(form);
-
-    QCOMPARE(form->windowTitle(), QStringLiteral("Dezov Oziroz"));
-    QCOMPARE(form->size(), QSize(400, 300));
-    QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(form->p[0][0]->geometry(), QRect(21, 22, 31, 31));
-    QCOMPARE(form->p[2][3]->geometry(), QRect(166, 116, 31, 31));
-    QCOMPARE(form->p[1][2]->objectName(), QStringLiteral("p23"));
-    QCOMPARE(form->id[0]->geometry(), QRect(240, 112, 31, 31));
-    QCOMPARE(form->id[3]->geometry(), QRect(328, 96, 31, 31));
-    QCOMPARE(form->lr->text(), QStringLiteral("1"));
-    QCOMPARE(form->lw->text(), QStringLiteral("1"));
-    QCOMPARE(form->SpeedButton1->geometry(), QRect(260, 160, 97, 22));
-    QCOMPARE(form->SpeedButton1->text(), QStringLiteral("Würfeln"));
-    QCOMPARE(form->SpeedButton2->geometry(), QRect(260, 192, 97, 22));
-    QCOMPARE(form->SpeedButton2->text(), QStringLiteral("Nächste Runde"));
-    QVERIFY(!form->SpeedButton2->isEnabled());
-    QCOMPARE(form->findChild<QLabel*>("Label6")->text().count('\n'), 3);
-
-    form->show();
-    // Space throws nothing and Tab reaches no button to end the round with.
-    QTest::keyClick(form, Qt::Key_Space);
-    QTest::keyClick(form, Qt::Key_Tab);
-    QTest::keyClick(form, Qt::Key_Space);
-    QCOMPARE(form->rules().die(1), 0);
-    QCOMPARE(form->lr->text(), QStringLiteral("1"));
-    QAccessibleInterface* die = findAccessible(form, "Würfel 2");
-    QVERIFY2(die, qPrintable(dumpAccessible(form)));
-    QCOMPARE(die->role(), QAccessible::Button);
-
-    random.push({5, 1, 2, 3});
-    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-    QVERIFY(findAccessible(form, "Würfel 1: 6"));
-    QVERIFY(form->SpeedButton2->isEnabled());
-    QVERIFY(findAccessible(form, "Gitter 1-1: leer"));
-    QTest::mouseClick(form->id[0], Qt::LeftButton, {}, QPoint(15, 15));
-    QVERIFY(form->rules().cell(1, 1));
-    // The grid says what it holds.
-    QVERIFY2(findAccessible(form, "Gitter 1-1: Sechs"), qPrintable(dumpAccessible(form)));
-    QCOMPARE(form->id[0]->accessibleName(), QStringLiteral("Würfel 1"));
-    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(form->lr->text(), QStringLiteral("2"));
-    QCOMPARE(form->lw->text(), QStringLiteral("0"));
-
-    for (int round = 2; round <= 3; ++round) {
-        random.push({1, 1, 1, 1});
-        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
-    }
-    QCOMPARE(form->SpeedButton2->text(), QStringLiteral("Und Tschüss..."));
-    QVERIFY(!form->isVisible());
-    QCOMPARE(state.GameResult, 100);
-    QCOMPARE(transcript.only("pause"), QStringList(3, "pause 1410"));
-}
-
-void DezovOzirozTest::diceTumbleWhileTheyRoll() {
-    Transcript transcript;
-    GameState state;
-    Options options;
-    ScriptedRandom random;
-    VirtualClock clock(&transcript);
-    FakeShelf shelf(transcript);
-    Services services{state, options, random, clock, shelf};
-    DezovOzirozWindow form(services, nullptr);
-    form.show();
-    random.push({5, 0, 1, 2});
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    QTest::mouseClick(form.id[0], Qt::LeftButton, {}, QPoint(15, 15));  // the six is kept
-
-    QList<qint64> shown;  // die 2's picture, before and after a few frames of the roll
-    bool movedDieEmpty = false;
-    clock.duringPause = [&] {
-        movedDieEmpty = !form.id[0]->hasPicture();
-        QVERIFY(form.id[1]->hasPicture());
-        shown << form.id[1]->pixmap().cacheKey();
-        QTest::qWait(4 * 70);  // the pause serves the window's timers, as the real one does
-        shown << form.id[1]->pixmap().cacheKey();
-        QVERIFY(form.id[3]->hasPicture());
-    };
-    random.push({3, 3, 3});
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    QVERIFY(movedDieEmpty);
-    QCOMPARE(shown.size(), 2);
-    QVERIFY2(shown[0] != shown[1], "the dice should turn while they roll");
-    QVERIFY(!form.rollTimer->isActive());
-    for (int tag = 2; tag <= 4; ++tag)
-        QCOMPARE(form.id[tag - 1]->accessibleName(), QStringLiteral("Würfel %1: 4").arg(tag));
-    QVERIFY(form.id[1]->pixmap().cacheKey() != shown[1]);  // the tumble is over
 }
 
 QTEST_MAIN(DezovOzirozTest)

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The event card: the draw and its order, the flags of cards 1 and 2, the picture and Olga's
-// comment with their missing libraries, and the borderless card window with its words for a
-// screen reader.
+// The event card: the draw and its order, the flags of cards 1 and 2, and the picture and
+// Olga's comment with their missing libraries.
 
-#include "rules/minigames/EventCards.h"
-#include "support/AccessTree.h"
+#include "rules/minigames/EventCardRules.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
-#include "ui/minigames/EventCardWindow.h"
 
-#include <QBuffer>
 #include <QTest>
 
 using namespace zw;
@@ -30,33 +25,6 @@ struct CardRig {
         }};
     CardRig() { state.CurrentPlayer = 3; }
 };
-
-// "Events.dll" with real pictures, each card a plain colour; every other library is a fake.
-class PaintedShelf : public LibraryShelf {
-  public:
-    explicit PaintedShelf(FakeShelf& others) : others_(others) {}
-    static QColor colourOf(int card) { return QColor(10 * card, 200, 255 - 10 * card); }
-    std::unique_ptr<Library> open(const QString& fileName) override {
-        if (fileName != EventCardRules::kPictureLibrary) return others_.open(fileName);
-        return std::make_unique<Painted>();
-    }
-    void stopSound() override { others_.stopSound(); }
-
-  private:
-    struct Painted : Library {
-        void play(const QString&, bool) override {}
-        QByteArray picture(const QString& name) override {
-            QImage card(250, 300, QImage::Format_RGB32);
-            card.fill(colourOf(name.mid(2).toInt()));
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            card.save(&buffer, "PNG");
-            return png;
-        }
-    };
-    FakeShelf& others_;
-};
 }  // namespace
 
 class EventCardTest : public QObject {
@@ -69,7 +37,6 @@ class EventCardTest : public QObject {
     void missingLibraries_data();
     void missingLibraries();
     void cardTwoWithoutCurrentPlayerTouchesNoSlot();
-    void cardWindow();
 };
 
 void EventCardTest::everyCardWithItsComment_data() {
@@ -113,7 +80,7 @@ void EventCardTest::everyCardWithItsComment() {
     rig.state.GameResult = 250;
     rig.random.push({card - 1, n - 1});
 
-    QVERIFY(rig.rules.FormCanResize());
+    QVERIFY(rig.rules.drawCard());
     QCOMPARE(rig.random.ranges, (QList<int>{18, 10}));
     QCOMPARE(rig.state.EventType, card);
     QCOMPARE(rig.state.GameResult, kEventCard);
@@ -129,15 +96,15 @@ void EventCardTest::everyCardWithItsComment() {
 void EventCardTest::oneDrawPerWindow() {
     CardRig rig;
     rig.random.push({0, 0, 17, 9});
-    QVERIFY(rig.rules.FormCanResize());
-    for (int layout = 0; layout < 3; ++layout) QVERIFY(!rig.rules.FormCanResize());
+    QVERIFY(rig.rules.drawCard());
+    for (int layout = 0; layout < 3; ++layout) QVERIFY(!rig.rules.drawCard());
     QCOMPARE(rig.random.ranges.size(), 2);
     QCOMPARE(rig.state.EventType, 1);
     QCOMPARE(rig.transcript.lines, QStringList{"sound Olga03.dll Extradreh1"});
 
     // The next card needs a new window.
     EventCardRules next(rig.state, rig.options, rig.random, rig.shelf, [](const QString&) {});
-    QVERIFY(next.FormCanResize());
+    QVERIFY(next.drawCard());
     QCOMPARE(rig.state.EventType, 18);
     QCOMPARE(rig.transcript.lines.last(), QStringLiteral("sound Olga13.dll Sinnlos10"));
 }
@@ -147,7 +114,7 @@ void EventCardTest::commentsOffOpensNoCommentLibrary() {
     rig.options.OlgaComments = false;
     rig.shelf.missing = {"Olga04.dll"};
     rig.random.push({15, 4});
-    rig.rules.FormCanResize();
+    rig.rules.drawCard();
     QCOMPARE(rig.shelf.opened, QStringList{"Events.dll"});
     QVERIFY(rig.transcript.lines.isEmpty());
     // The comment's number is drawn all the same.
@@ -178,7 +145,7 @@ void EventCardTest::missingLibraries() {
     CardRig rig;
     rig.shelf.missing = QSet<QString>(missing.begin(), missing.end());
     rig.random.push({0, 3});
-    rig.rules.FormCanResize();
+    rig.rules.drawCard();
     QCOMPARE(rig.transcript.lines, lines);
     QCOMPARE(rig.rules.picture().has_value(), picture);
     // The card takes effect all the same.
@@ -191,66 +158,10 @@ void EventCardTest::cardTwoWithoutCurrentPlayerTouchesNoSlot() {
     CardRig rig;
     rig.state.CurrentPlayer = -1;
     rig.random.push({1, 0});
-    rig.rules.FormCanResize();
+    rig.rules.drawCard();
     QCOMPARE(rig.state.EventType, 2);
     QCOMPARE(rig.state.GameResult, kEventCard);
     for (int slot = 1; slot <= kSlots; ++slot) QVERIFY(!rig.state.SkipTurn[slot]);
-}
-
-void EventCardTest::cardWindow() {
-    Transcript transcript;
-    GameState state;
-    state.CurrentPlayer = 1;
-    Options options;
-    ScriptedRandom random{4, 6};
-    VirtualClock clock;
-    FakeShelf fakes{transcript};
-    PaintedShelf shelf{fakes};
-    Services services{state, options, random, clock, shelf};
-
-    std::unique_ptr<QDialog> dialog = fieldWindow(8)(services, nullptr);
-    auto* card = qobject_cast<EventCardWindow*>(dialog.get());
-    QVERIFY(card);
-    QCOMPARE(card->size(), QSize(250, 300));
-    QVERIFY(card->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(card->accessibleName(), QStringLiteral("Ereigniskarte"));
-    QCOMPARE(card->Image1->geometry(), QRect(0, 0, 250, 300));
-    QVERIFY(random.ranges.isEmpty());  // nothing is drawn before the first layout
-
-    card->show();
-    QVERIFY(QTest::qWaitForWindowExposed(card));
-    QCOMPARE(random.ranges, (QList<int>{18, 10}));
-    QCOMPARE(state.EventType, 5);
-    QCOMPARE(card->Image1->pixmap().toImage().pixelColor(125, 150), PaintedShelf::colourOf(5));
-
-    // Laid out again, hidden and shown again: still the one card.
-    card->adjustSize();
-    QResizeEvent layout(card->size(), card->size());
-    QApplication::sendEvent(card, &layout);
-    card->hide();
-    card->show();
-    QVERIFY(QTest::qWaitForWindowExposed(card));
-    QCOMPARE(random.ranges.size(), 2);
-    QCOMPARE(transcript.only("sound"), QStringList{"sound Olga10.dll pas7"});
-    QCOMPARE(state.EventType, 5);
-
-    QAccessibleInterface* picture = findAccessible(card->Image1, "Ereigniskarte");
-    QVERIFY2(picture, qPrintable(dumpAccessible(card)));
-    QCOMPARE(picture->role(), QAccessible::Button);
-    // What the picture says, a screen reader reads: card 5 makes the player pay everyone 50.
-    QCOMPARE(picture->text(QAccessible::Description),
-             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
-    // The window says them too, read when it becomes active.
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(card);
-    QCOMPARE(window->role(), QAccessible::Dialog);
-    QCOMPARE(window->text(QAccessible::Description),
-             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
-    // A card with a headline reads it first.
-    QCOMPARE(eventCardWords(3), QStringLiteral("Hoppla! Ein Kleidungsstück muss weg!"));
-    QTest::mouseClick(card->Image1, Qt::LeftButton, {}, QPoint(125, 150));
-    QVERIFY(!card->isVisible());
-    QCOMPARE(card->result(), int(QDialog::Accepted));
-    QVERIFY(transcript.only("stop").isEmpty());  // closing leaves the comment playing
 }
 
 QTEST_MAIN(EventCardTest)

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Daz-Udivar: outcomes, the pressed bat, ticks in virtual time, the program-wide pace and its
-// floor, where the bat may show up, and the window.
+// floor, and where the bat may show up.
 
-#include "support/AccessTree.h"
+#include "rules/minigames/DazUdivarRules.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
-#include "ui/minigames/DazUdivarWindow.h"
 
 #include <QTest>
 
@@ -34,7 +32,7 @@ struct BatRig {
     }
     // Lets virtual time run to until, with every tick that falls due on the way.
     void runUntil(qint64 until) {
-        timer.runUntil(until, [this] { rules->Timer1Timer(); });
+        timer.runUntil(until, [this] { rules->tick(); });
     }
     void tick() {
         QVERIFY(timer.due >= 0);
@@ -45,8 +43,8 @@ struct BatRig {
         for (QChar move : moves) {
             QVERIFY2(!rules->ended(), "the game ended before the last move");
             if (move == u't') tick();
-            if (move == u'p') rules->Image2MouseDown();
-            if (move == u'c') rules->Image2Click();
+            if (move == u'p') rules->pressBat();
+            if (move == u'c') rules->hitBat();
         }
     }
     QStringList timerLines() const { return transcript.only("timer"); }
@@ -64,7 +62,6 @@ class DazUdivarTest : public QObject {
     void intervalStopsAtItsFloor();
     void batStaysOnThePanels_data();
     void batStaysOnThePanels();
-    void batWindow();
 };
 
 void DazUdivarTest::outcomes_data() {
@@ -133,7 +130,7 @@ void DazUdivarTest::hitKeepsTheBatAwayOneFullInterval() {
     QVERIFY(rules.batVisible());
     rig.runUntil(1600);
     rig.transcript.clear();
-    rules.Image2Click();
+    rules.hitBat();
     QCOMPARE(rig.transcript.lines,
              (QStringList{"timer stop", "sound SFX.DLL Bat_Hit", "timer 750"}));
     rig.runUntil(2349);  // the tick due at 2250 has gone with the hit
@@ -207,61 +204,6 @@ void DazUdivarTest::batStaysOnThePanels() {
     rig.play("tt");
     QCOMPARE(rules.batPosition(), place + QPoint(side == 0 ? 322 : -322, 0));
     QCOMPARE(rig.random.ranges, (QList<int>{2, 150, 330, 2, 150, 330}));
-}
-
-void DazUdivarTest::batWindow() {
-    Transcript transcript;
-    GameState state;
-    state.Requirements.DazUdivarHits = 1;
-    state.BatAppearances = 7;
-    Options options;
-    ScriptedRandom random{0, 10, 20};
-    VirtualClock clock;
-    FakeShelf shelf{transcript};
-    Services services{state, options, random, clock, shelf};
-
-    std::unique_ptr<QDialog> dialog = fieldWindow(1)(services, nullptr);
-    auto* window = qobject_cast<DazUdivarWindow*>(dialog.get());
-    QVERIFY(window);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Daz-Udivar"));
-    QCOMPARE(window->size(), QSize(640, 480));
-    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(window->Image2->geometry(), QRect(59, 61, 70, 70));
-    QCOMPARE(window->lt->geometry(), QRect(298, 370, 43, 28));
-    QCOMPARE(window->lv->geometry(), QRect(298, 418, 43, 28));
-    QCOMPARE(window->findChild<QLabel*>("Label2")->pos(), QPoint(296, 352));
-    QCOMPARE(window->findChild<QLabel*>("Label3")->text(), QStringLiteral("Vergeigt:"));
-    QVERIFY(window->Timer1->isActive());
-    QCOMPARE(window->Timer1->interval(), 750);
-
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(transcript.only("sound"), QStringList{"sound SFX.DLL Bat_Hallo"});
-
-    QAccessibleInterface* bat = findAccessible(window, "Fledermaus");
-    QVERIFY2(bat, qPrintable(dumpAccessible(window)));
-    QCOMPARE(bat->role(), QAccessible::Button);
-    QAccessibleInterface* hits = findAccessible(window, "Treffer");
-    QVERIFY2(hits && hits->valueInterface(), qPrintable(dumpAccessible(window)));
-    QVERIFY(findAccessible(window, "Vergeigt"));
-    QCOMPARE(window->lt->objectName(), QStringLiteral("lt"));
-
-    // The button goes down on the bat and comes up beside it: pressed, but no hit.
-    QTest::mousePress(window->Image2, Qt::LeftButton, {}, QPoint(35, 35));
-    QTest::mouseRelease(window->Image2, Qt::LeftButton, {}, QPoint(90, 35));
-    QVERIFY(window->rules().batPressed());
-    QCOMPARE(window->rules().hits(), 0);
-    QVERIFY(window->isVisible());
-
-    QTest::mouseClick(window->Image2, Qt::LeftButton, {}, QPoint(35, 35));
-    QCOMPARE(window->lt->text(), QStringLiteral("1"));
-    QCOMPARE(hits->valueInterface()->currentValue().toInt(), 1);
-    QVERIFY(!window->Timer1->isActive());
-    QVERIFY(!window->isVisible());
-    QCOMPARE(state.GameResult, 500);
-    QCOMPARE(transcript.only("sound").last(), QStringLiteral("sound SFX.DLL Bat_Hit"));
-    QCOMPARE(state.BatAppearances, 7);  // the run's count stays with the game state
 }
 
 QTEST_MAIN(DazUdivarTest)
