@@ -29,8 +29,7 @@ class RudizezRules {
     static inline const QString kOlgaLibrary = QStringLiteral("OLGA02.DLL");
 
     // One match by its place: a lying one above or below the glasses (rows 1..4, columns 1..3)
-    // or a standing one beside them (rows 1..3, columns 1..4). Glass 1 is fenced by the lying
-    // matches of rows 1 and 2 in column 1 and the standing ones of columns 1 and 2 in row 1.
+    // or a standing one beside them (rows 1..3, columns 1..4).
     struct Match {
         enum Lie { Lying = 1, Standing = 2 };
         Lie lie = Lying;
