@@ -8,10 +8,10 @@ namespace zw {
 class GameAnimations {
   public:
     virtual ~GameAnimations() = default;
-    virtual void run(int k) = 0;  // loops on from the frame it shows
-    virtual void stop(int k) = 0;
-    virtual int frame(int k) const = 0;  // the frame it shows at this moment
-    virtual void showFrame(int k, int frame) = 0;
+    virtual void run(int animation) = 0;  // loops on from the frame it shows
+    virtual void stop(int animation) = 0;
+    virtual int frame(int animation) const = 0;  // the frame it shows at this moment
+    virtual void showFrame(int animation, int frame) = 0;
 };
 
 }  // namespace zw

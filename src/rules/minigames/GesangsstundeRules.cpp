@@ -23,85 +23,77 @@ int GesangsstundeRules::requiredLength() const {
     return std::min(atLeastOne(requirements_.SequenceLength), kMaxTones);
 }
 
-int GesangsstundeRules::Next() const {
+int GesangsstundeRules::sequenceLength() const {
     const auto empty = std::find(sequence_.begin(), sequence_.end(), kEmpty);
-    return int(empty - sequence_.begin()) + 1;
+    return int(empty - sequence_.begin());
 }
 
-int GesangsstundeRules::Last() const {
-    return Next() - 1;
-}
-
-void GesangsstundeRules::FormActivate() {
+void GesangsstundeRules::startLesson() {
     // The window becomes active again after the player has been in another program; the
     // lesson that runs goes on instead of starting a second one on top of it.
     if (started_) return;
     started_ = true;
     sounds_.play(QStringLiteral("Hallo"));
-    Pause(kGreeting);
+    wait(kGreeting);
     roundShown_ = 1;
-    Tonfolge();
+    playNextRound();
 }
 
-void GesangsstundeRules::Tonfolge() {
+void GesangsstundeRules::playNextRound() {
     inputEnabled_ = false;
     position_ = 1;
     // The last round asks for no more than the sequence holds, so the entry is always free.
-    sequence_.at(std::size_t(Next() - 1)) = random_.Random(kHeads) + 1;
-    for (int index = 1; index <= Last(); ++index) {
+    numbered(sequence_, sequenceLength() + 1) = random_.Random(kHeads) + 1;
+    for (int index = 1; index <= sequenceLength(); ++index) {
         const int head = tone(index);
-        strike(head, true);
+        setStruck(head, true);
         olgaStrikes_ = head;
         sounds_.play(toneName(head));
-        Pause(kToneTime);
-        strike(head, false);
+        wait(kToneTime);
+        setStruck(head, false);
         olgaStrikes_ = 0;
-        Pause(kToneGap);
+        wait(kToneGap);
     }
-    roundShown_ = Last();
+    roundShown_ = sequenceLength();
     inputEnabled_ = true;
     if (repaint_) repaint_();
 }
 
-void GesangsstundeRules::e1MouseDown(int head) {
+void GesangsstundeRules::pressHead(int head) {
     if (!inputEnabled_ || ended_ || head < 1 || head > kHeads) return;
-    strike(head, true);
+    setStruck(head, true);
 }
 
-void GesangsstundeRules::e1Click(int head) {
+void GesangsstundeRules::strikeHead(int head) {
     if (!inputEnabled_ || ended_ || head < 1 || head > kHeads) return;
     inputEnabled_ = false;
     sounds_.play(toneName(head));
-    Pause(kToneTime);
-    strike(head, false);
-    Checksequence(head);
+    wait(kToneTime);
+    setStruck(head, false);
+    judge(head);
     inputEnabled_ = true;
 }
 
-void GesangsstundeRules::Checksequence(int head) {
+void GesangsstundeRules::judge(int head) {
     if (head != tone(position_)) {
         ended_ = true;
         outcome_ = kGameLost;
         return;
     }
-    if (position_ < Last()) {
+    if (position_ < sequenceLength()) {
         ++position_;
         return;
     }
     if (position_ < requiredLength()) {
-        Pause(kNextRoundWait);
-        Tonfolge();
+        wait(kNextRoundWait);
+        playNextRound();
         return;
     }
     ended_ = true;
     outcome_ = kWon;
 }
 
-void GesangsstundeRules::strike(int head, bool down) {
-    struck_.at(std::size_t(head - 1)) = down;
-}
-
-void GesangsstundeRules::Pause(int ms) {
+void GesangsstundeRules::wait(int ms) {
     if (repaint_) repaint_();
     clock_.pause(ms);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameSounds.h"
+#include "Numbered.h"
 #include "rules/state/Clock.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Random.h"
@@ -32,9 +33,13 @@ class GesangsstundeRules {
     // and the round are on screen while a tone sounds.
     void setRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
-    void FormActivate();         // the lesson starts: the greeting, then the first playback
-    void e1MouseDown(int head);  // any mouse button went down on head 1..5
-    void e1Click(int head);      // a completed click on head 1..5
+    // The lesson starts: the greeting, then the first playback. Only the first call does.
+    void startLesson();
+    // Any mouse button went down on head 1..5: the hammer comes down on it and stays there
+    // until the head sounds.
+    void pressHead(int head);
+    // A completed click on head 1..5: the head sounds and is judged against the sequence.
+    void strikeHead(int head);
 
     // The number of tones a won lesson asks for: SequenceLength, kept within what the
     // sequence holds. A profile file may hold any number; below 1 the first repeated tone
@@ -42,25 +47,27 @@ class GesangsstundeRules {
     // thirty-first tone can be stored.
     int requiredLength() const;
 
-    int Next() const;  // 1-based index of the first empty entry; kMaxTones + 1 when full
-    int Last() const;  // the number of tones in the sequence
-    int tone(int index) const { return sequence_.at(std::size_t(index - 1)); }  // 1-based
+    int sequenceLength() const;  // the number of tones Olga has played so far
+    int tone(int index) const { return numbered(sequence_, index); }  // 1-based
+    // The 1-based index of the tone the player's next click must repeat.
     int position() const { return position_; }
     bool inputEnabled() const { return inputEnabled_; }
-    // Frame 1 of head 1..5: the hammer strikes.
-    bool struck(int head) const { return struck_.at(std::size_t(head - 1)); }
+    // The hammer strikes head 1..5.
+    bool struck(int head) const { return numbered(struck_, head); }
     // The head Olga strikes while she plays the sequence back; 0 between her tones and while
     // the player plays.
     int olgaStrikes() const { return olgaStrikes_; }
-    int roundShown() const { return roundShown_; }  // what lrunde shows
+    int roundShown() const { return roundShown_; }  // what the round counter shows
     bool ended() const { return ended_; }
     int outcome() const { return outcome_; }
 
   private:
-    void Tonfolge();
-    void Checksequence(int head);
-    void Pause(int ms);
-    void strike(int head, bool down);
+    // Adds one tone to the sequence and plays the whole of it back.
+    void playNextRound();
+    // Judges the head the player has just struck against the tone at position().
+    void judge(int head);
+    void wait(int ms);
+    void setStruck(int head, bool down) { numbered(struck_, head) = down; }
 
     RandomSource& random_;
     Clock& clock_;

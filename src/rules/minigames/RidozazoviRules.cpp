@@ -18,14 +18,14 @@ RidozazoviRules::RidozazoviRules(const Requirements& requirements, RandomSource&
     stopFrames_.fill(kRunning);
 }
 
-void RidozazoviRules::FormActivate() {
+void RidozazoviRules::start() {
     if (!startPending_) return;
     sounds_.play(QStringLiteral("D_Blubbern"), true);
     if (busy_) busy_(true);
     startPending_ = false;
-    for (int k = 1; k <= kAnimations; ++k) {
-        stopFrames_[std::size_t(k - 1)] = kRunning;
-        animations_.run(k);
+    for (int blob = 1; blob <= kBlobs; ++blob) {
+        numbered(stopFrames_, blob) = kRunning;
+        animations_.run(blob);
         // A fresh pause after each start puts the twelve out of step with each other.
         clock_.pause(random_.Random(4) * 100);
     }
@@ -38,26 +38,26 @@ void RidozazoviRules::FormActivate() {
     secondsLeft_ = std::max<std::int32_t>(requirements_.TimeLimit, 1);
 }
 
-void RidozazoviRules::a1Click(int k) {
-    if (!playing_ || k < 1 || k > kAnimations) return;
-    int& stopFrame = stopFrames_[std::size_t(k - 1)];
+void RidozazoviRules::toggleBlob(int blob) {
+    if (!playing_ || blob < 1 || blob > kBlobs) return;
+    int& stopFrame = numbered(stopFrames_, blob);
     if (stopFrame != kRunning) {
         // Runs on from where it stood; setting one running can never win.
         stopFrame = kRunning;
-        animations_.run(k);
+        animations_.run(blob);
         return;
     }
-    stopFrame = animations_.frame(k);
-    animations_.stop(k);
-    animations_.showFrame(k, stopFrame);
-    if (Fit() == kAnimations) {
+    stopFrame = animations_.frame(blob);
+    animations_.stop(blob);
+    animations_.showFrame(blob, stopFrame);
+    if (blobsInLine() == kBlobs) {
         // A time limit far beyond the dialog's range must not overflow the points.
         const qint64 points = qint64(secondsLeft_) * kPointsPerSecond + kWinBase;
         end(int(std::min<qint64>(points, std::numeric_limits<std::int32_t>::max())));
     }
 }
 
-void RidozazoviRules::Timer1Timer() {
+void RidozazoviRules::tick() {
     if (!playing_ || clock_.now() < nextSecond_) return;
     --secondsLeft_;
     if (secondsLeft_ <= 0) {
@@ -68,7 +68,7 @@ void RidozazoviRules::Timer1Timer() {
     nextSecond_ = clock_.now() + kSecondMs;
 }
 
-int RidozazoviRules::Fit() const {
+int RidozazoviRules::blobsInLine() const {
     const int first = stopFrame(1);
     if (first == kRunning) return 0;
     return int(std::count(stopFrames_.begin(), stopFrames_.end(), first));

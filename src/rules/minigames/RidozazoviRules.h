@@ -4,6 +4,7 @@
 #include "GameAnimations.h"
 #include "GameSounds.h"
 #include "GameTimer.h"
+#include "Numbered.h"
 #include "rules/state/Clock.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Random.h"
@@ -15,16 +16,16 @@ namespace zw {
 
 // Ridozazovi's Rache, field 3: twelve blobs loop through the same fifteen frames out of step.
 // Stop all twelve on one and the same frame before the clock runs out; a click on a stopped
-// one sets it running again.
+// one sets it running again. Each blob is an animation of GameAnimations, numbered 1..12.
 class RidozazoviRules {
   public:
-    static constexpr int kAnimations = 12;
+    static constexpr int kBlobs = 12;
     static constexpr int kFrameMs = 150;
     static constexpr int kTickMs = 100;
     static constexpr int kSecondMs = 1000;
     static constexpr int kWinBase = 500;
     static constexpr int kPointsPerSecond = 3;
-    static constexpr int kRunning = -1;  // the stop frame of an animation that runs
+    static constexpr int kRunning = -1;  // the stop frame of a blob that runs
 
     // requirements.TimeLimit is read once, at the end of the start-up.
     RidozazoviRules(const Requirements& requirements, RandomSource& random, Clock& clock,
@@ -34,15 +35,18 @@ class RidozazoviRules {
     // step.
     void setBusy(std::function<void(bool)> busy) { busy_ = std::move(busy); }
 
-    void FormActivate();  // runs the start-up the first time only
-    void a1Click(int k);  // animation 1..12
-    void Timer1Timer();
+    // Sets the blobs running out of step and starts the clock; only the first call does.
+    void start();
+    // A click on blob 1..12: a running one stops on the frame it shows, a stopped one runs on.
+    void toggleBlob(int blob);
+    // The window's timer beat: takes a second off the clock once one has gone by.
+    void tick();
 
-    // The number of animations standing on the frame of a1; 0 while a1 runs.
-    int Fit() const;
+    // The number of blobs standing on the frame blob 1 stands on; 0 while blob 1 runs.
+    int blobsInLine() const;
 
-    // The frame animation k was stopped on, or kRunning.
-    int stopFrame(int k) const { return stopFrames_.at(std::size_t(k - 1)); }
+    // The frame blob 1..12 was stopped on, or kRunning.
+    int stopFrame(int blob) const { return numbered(stopFrames_, blob); }
     bool startPending() const { return startPending_; }
     bool playing() const { return playing_; }
     int secondsLeft() const { return secondsLeft_; }
@@ -60,7 +64,7 @@ class RidozazoviRules {
     GameTimer& timer_;
     GameAnimations& animations_;
     std::function<void(bool)> busy_;
-    std::array<int, kAnimations> stopFrames_;  // all kRunning at first
+    std::array<int, kBlobs> stopFrames_;  // all kRunning at first
     bool startPending_ = true;
     bool playing_ = false;
     int secondsLeft_ = 0;

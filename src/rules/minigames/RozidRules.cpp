@@ -21,23 +21,23 @@ const std::array<std::array<const char*, RozidRules::kPiecesPerKind>, RozidRules
 }  // namespace
 
 QString RozidRules::prefix(int kind) {
-    static const char* const kPrefixes[kKinds] = {"ap", "bio", "gs", "rm"};
-    return isBin(kind) ? QLatin1String(kPrefixes[kind - 1]) : QString();
+    static const std::array<const char*, kKinds> kPrefixes = {"ap", "bio", "gs", "rm"};
+    return isBin(kind) ? QLatin1String(numbered(kPrefixes, kind)) : QString();
 }
 
 QString RozidRules::pieceName(int kind, int number) {
     if (!isBin(kind) || number < 1 || number > kPiecesPerKind) return {};
-    return QString::fromUtf8(kPieces[std::size_t(kind - 1)][std::size_t(number - 1)]);
+    return QString::fromUtf8(numbered(numbered(kPieces, kind), number));
 }
 
 RozidRules::RozidRules(const Requirements& requirements, RandomSource& random, Clock& clock,
                        GameSounds& sounds, GameTimer& timer)
     : requirements_(requirements), random_(random), clock_(clock), sounds_(sounds), timer_(timer) {
-    ShowTrash();
+    drawPiece();
     timer_.start(interval_);
 }
 
-void RozidRules::ShowTrash() {
+void RozidRules::drawPiece() {
     sounds_.play(QStringLiteral("M_da"));
     kind_ = random_.Random(kKinds) + 1;
     // Two pieces in a row never share a number, whatever their kinds: the new piece must
@@ -49,7 +49,7 @@ void RozidRules::ShowTrash() {
     number_ = number;
 }
 
-void RozidRules::Timer1Timer() {
+void RozidRules::showNextPiece() {
     if (ended_) return;
     ++ticks_;
     if (ticks_ % kTicksPerSpeedUp == 0) {
@@ -59,13 +59,13 @@ void RozidRules::Timer1Timer() {
             timer_.start(interval_);
         }
     }
-    ShowTrash();
+    drawPiece();
     if (!handled_) {
         // The piece before went by unsorted; the new one waits out the freeze.
         handled_ = true;
         sounds_.play(QStringLiteral("M_Falsch"));
         ++misses_;
-        pause(kMissWait);
+        wait(kMissWait);
         if (ended_) return;
         missesShown_ = misses_;
         if (misses_ >= atLeastOne(requirements_.RozidMisses)) {
@@ -76,7 +76,7 @@ void RozidRules::Timer1Timer() {
     handled_ = false;
 }
 
-void RozidRules::m1Click(int bin) {
+void RozidRules::sortInto(int bin) {
     if (ended_ || handled_ || !isBin(bin)) return;
     handled_ = true;
     if (bin == kind_) {
@@ -88,23 +88,23 @@ void RozidRules::m1Click(int bin) {
     sounds_.play(QStringLiteral("M_Falsch"));
     ++misses_;
     missesShown_ = misses_;
-    pause(kMissWait);
+    wait(kMissWait);
     // A miss made in the wait (the next piece came and went wrong too) may have ended the
     // game already. Counting past the requirement still ends it: a count that only ended the
     // game on reaching it exactly could be stepped over here.
     if (!ended_ && misses_ >= atLeastOne(requirements_.RozidMisses)) end(kGameLost);
 }
 
-void RozidRules::m1MouseDown(int bin) {
+void RozidRules::pressBin(int bin) {
     if (ended_ || !isBin(bin) || handled_) return;
     sounds_.play(QStringLiteral("M_Auf"));
-    lids_.at(std::size_t(bin - 1)) = true;
+    numbered(lids_, bin) = true;
 }
 
-void RozidRules::m1MouseUp(int bin) {
+void RozidRules::releaseBin(int bin) {
     if (!isBin(bin)) return;
     if (!handled_ && !ended_) sounds_.play(QStringLiteral("M_zu"));
-    lids_.at(std::size_t(bin - 1)) = false;
+    numbered(lids_, bin) = false;
 }
 
 void RozidRules::end(int outcome) {
@@ -114,7 +114,7 @@ void RozidRules::end(int outcome) {
     timer_.stop();
 }
 
-void RozidRules::pause(int ms) {
+void RozidRules::wait(int ms) {
     if (repaint_) repaint_();
     clock_.pause(ms);
 }

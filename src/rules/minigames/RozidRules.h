@@ -3,6 +3,7 @@
 
 #include "GameSounds.h"
 #include "GameTimer.h"
+#include "Numbered.h"
 #include "rules/state/Clock.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Random.h"
@@ -46,28 +47,34 @@ class RozidRules {
     // The window repaints from the state through this before every wait.
     void setRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
-    void m1MouseDown(int bin);  // any mouse button went down on bin 1..4
-    void m1MouseUp(int bin);    // and came up again
-    void m1Click(int bin);
-    void Timer1Timer();
+    // Any mouse button went down on bin 1..4: its lid lifts while the piece can be sorted.
+    void pressBin(int bin);
+    void releaseBin(int bin);  // and came up again: the lid falls shut
+    // A completed click on bin 1..4: the piece goes into it, rightly or wrongly.
+    void sortInto(int bin);
+    // The timer's beat: the next piece comes, and the one before counts as a miss if it was
+    // left alone.
+    void showNextPiece();
 
     int kind() const { return kind_; }
     int number() const { return number_; }
     QString pictureName() const { return prefix(kind_) + QString::number(number_); }
+    // The piece on show has had its click, or waits out the freeze after a miss: no bin
+    // takes it.
     bool handled() const { return handled_; }
-    bool lidLifted(int bin) const { return lids_.at(std::size_t(bin - 1)); }
+    bool lidLifted(int bin) const { return numbered(lids_, bin); }
     int hits() const { return hits_; }
     int misses() const { return misses_; }
-    int missesShown() const { return missesShown_; }  // what ldaneben shows
+    int missesShown() const { return missesShown_; }  // what the miss counter shows
     int ticks() const { return ticks_; }
     int interval() const { return interval_; }
     bool ended() const { return ended_; }
     int outcome() const { return outcome_; }
 
   private:
-    void ShowTrash();
+    void drawPiece();  // a new piece, of any kind, that does not look like the one before
     void end(int outcome);
-    void pause(int ms);
+    void wait(int ms);
     static bool isBin(int bin) { return bin >= 1 && bin <= kKinds; }
 
     const Requirements& requirements_;

@@ -5,6 +5,42 @@
 
 namespace zw {
 
+std::optional<RudizezRules::Match> RudizezRules::Match::fromTag(int tag) {
+    const int lie = tag / 100;
+    if (lie != Lying && lie != Standing) return std::nullopt;
+    const Match match{Lie(lie), tag / 10 % 10, tag % 10};
+    if (!match.onTable()) return std::nullopt;
+    return match;
+}
+
+bool RudizezRules::Match::onTable() const {
+    const int rows = lie == Lying ? kRows + 1 : kRows;
+    const int columns = lie == Lying ? kColumns : kColumns + 1;
+    return row >= 1 && row <= rows && column >= 1 && column <= columns;
+}
+
+std::array<RudizezRules::Match, RudizezRules::kMatches> RudizezRules::allMatches() {
+    std::array<Match, kMatches> all;
+    auto next = all.begin();
+    for (Match::Lie lie : {Match::Lying, Match::Standing})
+        for (int row = 1; row <= kRows + 1; ++row)
+            for (int column = 1; column <= kColumns + 1; ++column) {
+                const Match match{lie, row, column};
+                if (match.onTable()) *next++ = match;
+            }
+    return all;
+}
+
+RudizezRules::Place RudizezRules::placeOf(int glass) {
+    return {(glass - 1) / kColumns + 1, (glass - 1) % kColumns + 1};
+}
+
+std::array<RudizezRules::Match, 4> RudizezRules::matchesAround(int glass) {
+    const auto [row, column] = placeOf(glass);
+    return {Match{Match::Lying, row, column}, Match{Match::Standing, row, column},
+            Match{Match::Lying, row + 1, column}, Match{Match::Standing, row, column + 1}};
+}
+
 RudizezRules::RudizezRules(const Options& options, RandomSource& random, LibraryShelf& shelf,
                            GameSounds& sounds, Report report)
     : options_(options),
@@ -12,68 +48,47 @@ RudizezRules::RudizezRules(const Options& options, RandomSource& random, Library
       shelf_(shelf),
       sounds_(sounds),
       report_(std::move(report)) {
-    for (auto& row : horizontal_) row.fill(true);
-    for (auto& row : vertical_) row.fill(true);
+    for (auto& row : lying_) row.fill(true);
+    for (auto& row : standing_) row.fill(true);
     glasses_.fill(true);
 }
 
-bool RudizezRules::validTag(int tag) {
-    const int kind = tag / 100, row = tag / 10 % 10, column = tag % 10;
-    if (kind == 1) return row >= 1 && row <= kRows + 1 && column >= 1 && column <= kColumns;
-    if (kind == 2) return row >= 1 && row <= kRows && column >= 1 && column <= kColumns + 1;
-    return false;
-}
-
 template <class Rules>
-auto& RudizezRules::match(Rules& rules, int tag) {
-    const std::size_t row = std::size_t(tag / 10 % 10 - 1), column = std::size_t(tag % 10 - 1);
-    return tag / 100 == 2 ? rules.vertical_.at(row).at(column)
-                          : rules.horizontal_.at(row).at(column);
+auto& RudizezRules::place(Rules& rules, Match match) {
+    return match.lie == Match::Standing
+               ? numbered(numbered(rules.standing_, match.row), match.column)
+               : numbered(numbered(rules.lying_, match.row), match.column);
 }
 
-bool RudizezRules::hasMatch(int tag) const {
-    return validTag(tag) && match(*this, tag);
+bool RudizezRules::hasMatch(Match match) const {
+    return match.onTable() && place(*this, match);
 }
 
-bool RudizezRules::h(int rc) const {
-    return hasMatch(100 + rc);
-}
-
-bool RudizezRules::v(int rc) const {
-    return hasMatch(200 + rc);
-}
-
-std::array<int, 4> RudizezRules::matchesAround(int glass) {
-    const int row = (glass - 1) / kColumns + 1, column = (glass - 1) % kColumns + 1;
-    const int rc = 10 * row + column;
-    return {100 + rc, 200 + rc, 100 + rc + 10, 200 + rc + 1};
-}
-
-int RudizezRules::Austrinken() const {
+int RudizezRules::freedGlass() const {
     int freed = -1;
     for (int glass = 1; glass <= kGlasses; ++glass) {
         if (!hasGlass(glass)) continue;
         bool fenced = false;
-        for (int tag : matchesAround(glass)) fenced |= hasMatch(tag);
+        for (Match match : matchesAround(glass)) fenced |= hasMatch(match);
         if (!fenced) freed = glass;
     }
     return freed;
 }
 
-void RudizezRules::RemoveGlas(int glass, int player) {
-    glasses_.at(std::size_t(glass - 1)) = false;
-    ++drunk_.at(std::size_t(player - 1));
+void RudizezRules::drinkGlass(int glass, int player) {
+    numbered(glasses_, glass) = false;
+    ++numbered(drunk_, player);
 }
 
-int RudizezRules::glaeser() const {
+int RudizezRules::glassesLeft() const {
     return int(std::count(glasses_.begin(), glasses_.end(), true));
 }
 
-void RudizezRules::npl() {
+void RudizezRules::passMove() {
     playerToMove_ = playerToMove_ == 1 ? 2 : 1;
 }
 
-void RudizezRules::Auswerten() {
+void RudizezRules::judge() {
     // Nine glasses cannot be shared equally, so a finished table always has a loser. Should
     // an unfinished one ever be judged, a tie still leaves both outcomes set.
     const bool won = glassesOf(1) < glassesOf(2);
@@ -81,14 +96,14 @@ void RudizezRules::Auswerten() {
     partnerOutcome_ = won ? kGameLost : kWon;
 }
 
-void RudizezRules::h11Click(int tag) {
-    if (ended_ || !hasMatch(tag)) return;
-    match(*this, tag) = false;
+void RudizezRules::takeMatch(Match match) {
+    if (ended_ || !hasMatch(match)) return;
+    place(*this, match) = false;
     ++moves_;
-    int freed = Austrinken();
+    int freed = freedGlass();
     if (freed < 0) {
         sounds_.play(QStringLiteral("S_Weg"));
-        npl();
+        passMove();
         return;
     }
     if (options_.OlgaComments) {
@@ -102,14 +117,14 @@ void RudizezRules::h11Click(int tag) {
     }
     // One match can close two glasses at once; both go to the player who took it.
     while (freed > 0) {
-        RemoveGlas(freed, playerToMove_);
-        freed = Austrinken();
+        drinkGlass(freed, playerToMove_);
+        freed = freedGlass();
     }
-    if (glaeser() > 0) {
-        npl();
+    if (glassesLeft() > 0) {
+        passMove();
         return;
     }
-    Auswerten();
+    judge();
     ended_ = true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameSounds.h"
+#include "Numbered.h"
 #include "rules/library/LibraryShelf.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Random.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zw {
 
@@ -26,53 +28,72 @@ class RudizezRules {
     static constexpr int kComments = 30;  // "Austrinke1".."Austrinke30"
     static inline const QString kOlgaLibrary = QStringLiteral("OLGA02.DLL");
 
+    // One match by its place: a lying one above or below the glasses (rows 1..4, columns 1..3)
+    // or a standing one beside them (rows 1..3, columns 1..4).
+    struct Match {
+        enum Lie { Lying = 1, Standing = 2 };
+        Lie lie = Lying;
+        int row = 0;
+        int column = 0;
+
+        // The number the match's control carries: lie, row and column as its three digits, so
+        // h21 is 121 and v34 is 234. fromTag gives nothing for a number that names no match.
+        int tag() const { return 100 * lie + 10 * row + column; }
+        static std::optional<Match> fromTag(int tag);
+        bool onTable() const;  // whether row and column are a place of its lie
+        bool operator==(const Match&) const = default;
+    };
+    // All 24, the lying ones row by row, then the standing ones.
+    static std::array<Match, kMatches> allMatches();
+    // The four matches round glass 1..9: above, left, below, right.
+    static std::array<Match, 4> matchesAround(int glass);
+    // The row and column 1..3 of glass 1..9, which fill the table row by row.
+    struct Place {
+        int row;
+        int column;
+    };
+    static Place placeOf(int glass);
+
     using Report = std::function<void(const QString& message)>;
     // options.OlgaComments is read at every glass drunk; report shows "OLGA02.DLL" missing.
     RudizezRules(const Options& options, RandomSource& random, LibraryShelf& shelf,
                  GameSounds& sounds, Report report);
 
-    // A match by its tag: 1 for horizontal or 2 for vertical, then row, then column. A match
-    // that is gone already, or any click after the last match, changes nothing.
-    void h11Click(int tag);
+    // The player to move takes a match away. A match that is gone already or lies off the
+    // table, or any move after the last match, changes nothing.
+    void takeMatch(Match match);
 
-    // Whether the horizontal (rows 1..4, columns 1..3) or vertical (rows 1..3, columns 1..4)
-    // match at row-and-column number rc (21: row 2, column 1) is still on the table.
-    bool h(int rc) const;
-    bool v(int rc) const;
     // The highest-numbered glass still full whose four matches are all gone, or -1.
-    int Austrinken() const;
-    void RemoveGlas(int glass, int player);
-    int glaeser() const;  // glasses still full
-    void npl();           // the other player moves
+    int freedGlass() const;
+    // Player 1 or 2 drinks glass 1..9: it leaves the table and counts for that player.
+    void drinkGlass(int glass, int player);
+    int glassesLeft() const;  // glasses still full
+    void passMove();          // the other player moves
     // Sets both outcomes: player 1 wins with fewer glasses than player 2, and otherwise loses.
-    void Auswerten();
+    void judge();
 
-    bool hasMatch(int tag) const;
-    bool hasGlass(int glass) const { return glasses_.at(std::size_t(glass - 1)); }
+    bool hasMatch(Match match) const;  // still on the table
+    bool hasGlass(int glass) const { return numbered(glasses_, glass); }
     int playerToMove() const { return playerToMove_; }
-    int glassesOf(int player) const { return drunk_.at(std::size_t(player - 1)); }
+    int glassesOf(int player) const { return numbered(drunk_, player); }
     int moves() const { return moves_; }
     // The last match is gone: the window closes and leaves both outcomes.
     bool ended() const { return ended_; }
     int outcome() const { return outcome_; }                // GameResult, for player 1
     int partnerOutcome() const { return partnerOutcome_; }  // PartnerResult, for player 2
 
-    // The tags of the four matches round glass 1..9: above, left, below, right.
-    static std::array<int, 4> matchesAround(int glass);
-    static bool validTag(int tag);
-
   private:
-    // The place of a valid tag's match, for reading and for taking it away.
+    // Whether the match at a place on the table is there, for reading and for taking it away.
     template <class Rules>
-    static auto& match(Rules& rules, int tag);
+    static auto& place(Rules& rules, Match match);
 
     const Options& options_;
     RandomSource& random_;
     LibraryShelf& shelf_;
     GameSounds& sounds_;
     Report report_;
-    std::array<std::array<bool, kColumns>, kRows + 1> horizontal_;
-    std::array<std::array<bool, kColumns + 1>, kRows> vertical_;
+    std::array<std::array<bool, kColumns>, kRows + 1> lying_;
+    std::array<std::array<bool, kColumns + 1>, kRows> standing_;
     std::array<bool, kGlasses> glasses_;
     std::array<int, 2> drunk_{};
     int playerToMove_ = 1;

@@ -39,20 +39,20 @@ DuelResultDialog::DuelResultDialog(Services& services, QWidget* parent)
     line(QStringLiteral("Label7"), QStringLiteral("Der Sieger steht fest. Der Verlierer auch..."),
          19, text, Qt::white);
     line(QStringLiteral("Label6"), QString(), 19, text, Qt::white);
-    ls1 = line(QStringLiteral("ls1"), QString(), 19, text, kYellow);
-    showName(ls1, g.PlayerNames[g.CurrentPlayer]);
-    le1 = line(QStringLiteral("le1"), verdict(g.GameResult), 19, text, Qt::white);
+    playerName = line(QStringLiteral("ls1"), QString(), 19, text, kYellow);
+    showName(playerName, g.PlayerNames[g.CurrentPlayer]);
+    playerVerdict = line(QStringLiteral("le1"), verdict(g.GameResult), 19, text, Qt::white);
     line(QStringLiteral("Label3"), QString(), 19, text, Qt::white);
-    ls2 = line(QStringLiteral("ls2"), QString(), 19, text, kYellow);
-    showName(ls2, g.PlayerNames[g.PartnerSlot]);
-    le2 = line(QStringLiteral("le2"), verdict(g.PartnerResult), 19, text, Qt::white);
+    partnerName = line(QStringLiteral("ls2"), QString(), 19, text, kYellow);
+    showName(partnerName, g.PlayerNames[g.PartnerSlot]);
+    partnerVerdict = line(QStringLiteral("le2"), verdict(g.PartnerResult), 19, text, Qt::white);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(171, 208, 75, 25);
-    Button1->setFont(gameFont({.family = QStringLiteral("MS Sans Serif")}));
-    makeMainButton(Button1);
-    connect(Button1, &QPushButton::clicked, this, &DuelResultDialog::finish);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("Button1"));
+    okButton->setGeometry(171, 208, 75, 25);
+    okButton->setFont(gameFont({.family = QStringLiteral("MS Sans Serif")}));
+    makeMainButton(okButton);
+    connect(okButton, &QPushButton::clicked, this, &DuelResultDialog::finish);
 }
 
 }  // namespace zw

@@ -19,11 +19,12 @@ class DuelResultDialog : public GameDialog {
     // The verdict for an outcome of the duel.
     static QString verdict(int outcome);
 
-    QLabel* ls1 = nullptr;
-    QLabel* le1 = nullptr;
-    QLabel* ls2 = nullptr;
-    QLabel* le2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    // The current player's name and verdict, then the partner's.
+    QLabel* playerName = nullptr;
+    QLabel* playerVerdict = nullptr;
+    QLabel* partnerName = nullptr;
+    QLabel* partnerVerdict = nullptr;
+    QPushButton* okButton = nullptr;
 };
 
 }  // namespace zw

@@ -33,9 +33,9 @@ GesangsstundeWindow::GesangsstundeWindow(Services& services, QWidget* parent)
             QRect(QPoint(kHeadLeft + kHeadStep * (head - 1), kHeadTop), kHeadSize), this);
         picture->setTag(head);
         picture->makeClickable(headName(head));
-        connect(picture, &PictureBox::buttonDown, this, [this, head] { e1MouseDown(head); });
-        connect(picture, &PictureBox::clicked, this, [this, head] { e1Click(head); });
-        e[std::size_t(head - 1)] = picture;
+        connect(picture, &PictureBox::buttonDown, this, [this, head] { pressHead(head); });
+        connect(picture, &PictureBox::clicked, this, [this, head] { strikeHead(head); });
+        numbered(heads, head) = picture;
     }
 
     const FontSpec small{.pixels = 11, .family = QStringLiteral("MS Sans Serif")};
@@ -56,42 +56,41 @@ GesangsstundeWindow::GesangsstundeWindow(Services& services, QWidget* parent)
               smallBold, Qt::white)
         ->adjustSize();
 
-    lrunde = makeGreenCounter(this, QStringLiteral("lrunde"), QStringLiteral("Runde"),
-                              QRect(536, 408, 48, 38));
+    roundCounter = makeGreenCounter(this, QStringLiteral("lrunde"), QStringLiteral("Runde"),
+                                    QRect(536, 408, 48, 38));
 
     rules_.setRepaint([this] { showState(); });
     showState();
 }
 
-void GesangsstundeWindow::FormActivate() {
+void GesangsstundeWindow::startLesson() {
     // The lesson runs in its waits; the event that started it must not wait for all of it.
     QTimer::singleShot(0, this, [this] {
-        rules_.FormActivate();
+        rules_.startLesson();
         showState();
     });
 }
 
-void GesangsstundeWindow::e1MouseDown(int head) {
-    rules_.e1MouseDown(head);
+void GesangsstundeWindow::pressHead(int head) {
+    rules_.pressHead(head);
     showState();
 }
 
-void GesangsstundeWindow::e1Click(int head) {
-    rules_.e1Click(head);
+void GesangsstundeWindow::strikeHead(int head) {
+    rules_.strikeHead(head);
     showState();
 }
 
 void GesangsstundeWindow::showState() {
-    for (int head = 1; head <= GesangsstundeRules::kHeads; ++head) {
-        PictureBox* picture = e[std::size_t(head - 1)];
-        picture->setPixmap(frames_[rules_.struck(head) ? 1 : 0]);
+    for (int number = 1; number <= GesangsstundeRules::kHeads; ++number) {
+        head(number)->setPixmap(frames_[rules_.struck(number) ? 1 : 0]);
         // The head Olga strikes, for those who cannot see the hammer come down.
-        setAccessibleState(picture, headName(head),
-                           rules_.olgaStrikes() == head ? QStringLiteral("singt") : QString());
+        setAccessibleState(head(number), headName(number),
+                           rules_.olgaStrikes() == number ? QStringLiteral("singt") : QString());
     }
-    lrunde->setValue(rules_.roundShown());
+    roundCounter->setValue(rules_.roundShown());
     if (!rules_.ended()) return;
-    lrunde->repaint();
+    roundCounter->repaint();
     closeWith(rules_.outcome());
 }
 

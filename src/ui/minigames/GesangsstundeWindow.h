@@ -20,17 +20,19 @@ class GesangsstundeWindow : public MiniGameDialog {
 
     GesangsstundeRules& rules() { return rules_; }
 
-    // Controls by their layout names; e[0] is e1.
-    std::array<PictureBox*, GesangsstundeRules::kHeads> e{};
-    LedCounter* lrunde = nullptr;
+    // Head 1..5, from left to right.
+    PictureBox* head(int number) const { return numbered(heads, number); }
+
+    std::array<PictureBox*, GesangsstundeRules::kHeads> heads{};
+    LedCounter* roundCounter = nullptr;
 
   protected:
-    void shownOrActivated() override { FormActivate(); }
+    void shownOrActivated() override { startLesson(); }
 
   private:
-    void FormActivate();
-    void e1MouseDown(int head);
-    void e1Click(int head);
+    void startLesson();
+    void pressHead(int head);
+    void strikeHead(int head);
     void showState();
 
     GesangsstundeRules rules_;

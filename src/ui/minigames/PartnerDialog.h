@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/minigames/Numbered.h"
 #include "rules/state/Services.h"
 #include "ui/kit/WindowKit.h"
 
@@ -19,13 +20,14 @@ class PartnerDialog : public GameDialog {
   public:
     PartnerDialog(Services& services, QWidget* parent);
 
-    // Controls by their layout names; bs[0] is bs1.
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    std::array<QPushButton*, kSlots> bs{};
+    QLabel* chooserName = nullptr;  // the current player, who chooses
+    QLabel* prompt = nullptr;
+    // One per player slot, with that player's name; slotButtons[0] is slot 1.
+    std::array<QPushButton*, kSlots> slotButtons{};
+    QPushButton* slotButton(int slot) const { return numbered(slotButtons, slot); }
 
   private:
-    void bs1Click(int tag);
+    void choosePartner(int slot);
 
     GameState& state_;
 };

@@ -13,8 +13,8 @@ constexpr int kColumnX[4] = {8, 128, 248, 368};
 constexpr int kRowY[3] = {80, 200, 320};
 constexpr QSize kBlobSize(120, 120);
 
-QString blobName(int tag) {
-    return QStringLiteral("Gebilde %1").arg(tag);
+QString blobName(int number) {
+    return QStringLiteral("Gebilde %1").arg(number);
 }
 }  // namespace
 
@@ -30,8 +30,8 @@ RidozazoviWindow::RidozazoviWindow(Services& services, QWidget* parent)
     QPalette woodEdges = palette();
     woodEdges.setColor(QPalette::Light, QColor(0xc0, 0x60, 0x48));
     woodEdges.setColor(QPalette::Dark, QColor(0x20, 0x00, 0x00));
-    for (int tag = 1; tag <= RidozazoviRules::kAnimations; ++tag) {
-        const QRect place(QPoint(kColumnX[(tag - 1) % 4], kRowY[(tag - 1) / 4]), kBlobSize);
+    for (int number = 1; number <= RidozazoviRules::kBlobs; ++number) {
+        const QRect place(QPoint(kColumnX[(number - 1) % 4], kRowY[(number - 1) / 4]), kBlobSize);
         // The thin lowered frame lies behind the blob, which is drawn transparent over it; its
         // edges are shades of the wood rather than white lines across the board.
         auto* frame = new QFrame(this);
@@ -39,15 +39,15 @@ RidozazoviWindow::RidozazoviWindow(Services& services, QWidget* parent)
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(1);
         frame->setPalette(woodEdges);
-        auto* blob = new FrameAnimation(QStringLiteral("a%1").arg(tag), kBlobSize, this);
+        auto* blob = new FrameAnimation(QStringLiteral("a%1").arg(number), kBlobSize, this);
         blob->move(place.topLeft());
         blob->setStrip(strip);
         blob->setInterval(RidozazoviRules::kFrameMs);
         blob->showFrame(0);
-        blob->setAccessibleName(blobName(tag));
+        blob->setAccessibleName(blobName(number));
         blob->setCursor(Qt::PointingHandCursor);
-        connect(blob, &FrameAnimation::clicked, this, [this, tag] { a1Click(tag); });
-        a[std::size_t(tag - 1)] = blob;
+        connect(blob, &FrameAnimation::clicked, this, [this, number] { toggleBlob(number); });
+        numbered(blobs, number) = blob;
     }
 
     const FontSpec small{.pixels = 11, .family = QStringLiteral("MS Sans Serif")};
@@ -73,19 +73,19 @@ RidozazoviWindow::RidozazoviWindow(Services& services, QWidget* parent)
     panel->setGeometry(504, 408, 65, 33);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
-    ltime = new LedCounter(QStringLiteral("ltime"),
-                           {.digits = 3,
-                            .lit = Qt::red,
-                            .unlit = QColor(70, 0, 0),
-                            .segment = QSize(9, 5),
-                            .frame = 1},
-                           panel);
-    ltime->setGeometry(panel->contentsRect());
-    ltime->setAccessibleName(QStringLiteral("Zeit"));
+    secondsCounter = new LedCounter(QStringLiteral("ltime"),
+                                    {.digits = 3,
+                                     .lit = Qt::red,
+                                     .unlit = QColor(70, 0, 0),
+                                     .segment = QSize(9, 5),
+                                     .frame = 1},
+                                    panel);
+    secondsCounter->setGeometry(panel->contentsRect());
+    secondsCounter->setAccessibleName(QStringLiteral("Zeit"));
 
-    Timer1 = &timer_.timer;
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &RidozazoviWindow::Timer1Timer);
+    clockTimer = &timer_.timer;
+    clockTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(clockTimer, &QTimer::timeout, this, &RidozazoviWindow::tick);
 
     rules_.setBusy([](bool busy) {
         if (busy) {
@@ -100,37 +100,35 @@ RidozazoviWindow::RidozazoviWindow(Services& services, QWidget* parent)
 void RidozazoviWindow::shownOrActivated() {
     // The start-up waits inside; it comes after the window has handled its own activation.
     if (!rules_.startPending()) return;
-    rules_.FormActivate();
+    rules_.start();
     showState();
 }
 
-void RidozazoviWindow::a1Click(int tag) {
-    rules_.a1Click(tag);
+void RidozazoviWindow::toggleBlob(int number) {
+    rules_.toggleBlob(number);
     showState();
 }
 
-void RidozazoviWindow::Timer1Timer() {
-    rules_.Timer1Timer();
+void RidozazoviWindow::tick() {
+    rules_.tick();
     showState();
 }
 
-void RidozazoviWindow::run(int k) {
-    FrameAnimation* blob = a.at(std::size_t(k - 1));
-    blob->loop();
-    setAccessibleState(blob, blobName(k), QString());
+void RidozazoviWindow::run(int number) {
+    blob(number)->loop();
+    setAccessibleState(blob(number), blobName(number), QString());
 }
 
-void RidozazoviWindow::stop(int k) {
-    FrameAnimation* blob = a.at(std::size_t(k - 1));
-    blob->stop();
-    setAccessibleState(blob, blobName(k), QStringLiteral("steht"));
+void RidozazoviWindow::stop(int number) {
+    blob(number)->stop();
+    setAccessibleState(blob(number), blobName(number), QStringLiteral("steht"));
 }
 
 void RidozazoviWindow::showState() {
-    ltime->setValue(rules_.secondsLeft());
+    secondsCounter->setValue(rules_.secondsLeft());
     if (!rules_.ended()) return;
     // The last second or the last stop is on screen before the window goes.
-    ltime->repaint();
+    secondsCounter->repaint();
     closeWith(rules_.outcome());
 }
 

@@ -20,25 +20,27 @@ class RidozazoviWindow : public MiniGameDialog, private GameAnimations {
 
     RidozazoviRules& rules() { return rules_; }
 
-    // Controls by their layout names; a[0] is a1.
-    std::array<FrameAnimation*, RidozazoviRules::kAnimations> a{};
-    LedCounter* ltime = nullptr;
-    QTimer* Timer1 = nullptr;
+    // Blob 1..12, row by row from the top left.
+    FrameAnimation* blob(int number) const { return numbered(blobs, number); }
+
+    std::array<FrameAnimation*, RidozazoviRules::kBlobs> blobs{};
+    LedCounter* secondsCounter = nullptr;  // the clock: the seconds left
+    QTimer* clockTimer = nullptr;          // beats while the clock runs
 
   protected:
     // The blobs start once, at the first of showing and activation.
     void shownOrActivated() override;
 
   private:
-    void a1Click(int tag);
-    void Timer1Timer();
+    void toggleBlob(int number);
+    void tick();
     void showState();
 
-    // The animations as the rules command them; a stopped one says so to a screen reader.
-    void run(int k) override;
-    void stop(int k) override;
-    int frame(int k) const override { return a.at(std::size_t(k - 1))->currentFrame(); }
-    void showFrame(int k, int frame) override { a.at(std::size_t(k - 1))->showFrame(frame); }
+    // The blobs as the rules command them; a stopped one says so to a screen reader.
+    void run(int number) override;
+    void stop(int number) override;
+    int frame(int number) const override { return blob(number)->currentFrame(); }
+    void showFrame(int number, int frame) override { blob(number)->showFrame(frame); }
 
     WindowTimer timer_;
     RidozazoviRules rules_;

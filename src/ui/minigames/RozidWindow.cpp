@@ -4,13 +4,15 @@
 namespace zw {
 
 namespace {
-constexpr QPoint kBinPlaces[RozidRules::kKinds] = {{16, 208}, {136, 208}, {256, 208}, {368, 208}};
+constexpr std::array<QPoint, RozidRules::kKinds> kBinPlaces = {
+    {{16, 208}, {136, 208}, {256, 208}, {368, 208}}};
 constexpr QSize kBinSize(120, 180);
 }  // namespace
 
 QString RozidWindow::binName(int bin) {
-    static const char* const kColours[RozidRules::kKinds] = {"blau", "braun", "gelb", "grün"};
-    return QStringLiteral("Tonne ") + QString::fromUtf8(kColours[bin - 1]);
+    static const std::array<const char*, RozidRules::kKinds> kColours = {"blau", "braun", "gelb",
+                                                                         "grün"};
+    return QStringLiteral("Tonne ") + QString::fromUtf8(numbered(kColours, bin));
 }
 
 RozidWindow::RozidWindow(Services& services, QWidget* parent)
@@ -42,76 +44,75 @@ RozidWindow::RozidWindow(Services& services, QWidget* parent)
                       "Striptease bestraft."),
                   QRect(2, 384, 544, 26), small, Qt::white),
         width() - 4);
-    ltreffer = makeGreenCounter(this, QStringLiteral("ltreffer"), QStringLiteral("Treffer"),
-                                QRect(488, 264, 47, 38));
-    ldaneben = makeGreenCounter(this, QStringLiteral("ldaneben"), QStringLiteral("Vergurkt"),
-                                QRect(487, 328, 47, 38));
+    hitCounter = makeGreenCounter(this, QStringLiteral("ltreffer"), QStringLiteral("Treffer"),
+                                  QRect(488, 264, 47, 38));
+    missCounter = makeGreenCounter(this, QStringLiteral("ldaneben"), QStringLiteral("Vergurkt"),
+                                   QRect(487, 328, 47, 38));
 
-    Image1 = new PictureBox(QStringLiteral("Image1"), QRect(216, 16, 150, 150), this);
+    piecePicture = new PictureBox(QStringLiteral("Image1"), QRect(216, 16, 150, 150), this);
     for (int bin = 1; bin <= RozidRules::kKinds; ++bin) {
         for (int frame = 0; frame < 2; ++frame)
-            lids_[std::size_t(bin - 1)][std::size_t(frame)] =
+            numbered(lids_, bin)[std::size_t(frame)] =
                 gamePicture(QStringLiteral("bin%1_%2.png").arg(bin).arg(frame));
         auto* picture = new PictureBox(QStringLiteral("m%1").arg(bin),
-                                       QRect(kBinPlaces[bin - 1], kBinSize), this);
+                                       QRect(numbered(kBinPlaces, bin), kBinSize), this);
         picture->setTag(bin);
         picture->makeClickable(binName(bin));
-        connect(picture, &PictureBox::buttonDown, this, [this, bin] { m1MouseDown(bin); });
-        connect(picture, &PictureBox::buttonUp, this, [this, bin] { m1MouseUp(bin); });
-        connect(picture, &PictureBox::clicked, this, [this, bin] { m1Click(bin); });
-        m[std::size_t(bin - 1)] = picture;
+        connect(picture, &PictureBox::buttonDown, this, [this, bin] { pressBin(bin); });
+        connect(picture, &PictureBox::buttonUp, this, [this, bin] { releaseBin(bin); });
+        connect(picture, &PictureBox::clicked, this, [this, bin] { sortInto(bin); });
+        numbered(bins, bin) = picture;
     }
 
-    Timer1 = &timer_.timer;
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &RozidWindow::Timer1Timer);
+    pieceTimer = &timer_.timer;
+    pieceTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(pieceTimer, &QTimer::timeout, this, &RozidWindow::showNextPiece);
 
     rules_.setRepaint([this] { showState(); });
     showState();
 }
 
-void RozidWindow::m1MouseDown(int bin) {
-    rules_.m1MouseDown(bin);
+void RozidWindow::pressBin(int bin) {
+    rules_.pressBin(bin);
     showState();
 }
 
-void RozidWindow::m1MouseUp(int bin) {
-    rules_.m1MouseUp(bin);
+void RozidWindow::releaseBin(int bin) {
+    rules_.releaseBin(bin);
     showState();
 }
 
-void RozidWindow::m1Click(int bin) {
-    rules_.m1Click(bin);
+void RozidWindow::sortInto(int bin) {
+    rules_.sortInto(bin);
     showState();
 }
 
-void RozidWindow::Timer1Timer() {
-    rules_.Timer1Timer();
+void RozidWindow::showNextPiece() {
+    rules_.showNextPiece();
     showState();
 }
 
-void RozidWindow::ShowTrash() {
+void RozidWindow::showPiece() {
     const QString piece = rules_.pictureName();
     if (piece == pieceShown_) return;
     pieceShown_ = piece;
     // A picture the library lacks leaves the place empty; the piece still has its kind.
     Library* library = indispensable();
-    Image1->setPixmap(library ? libraryPicture(library->picture(piece), Image1->size())
-                              : QPixmap());
-    Image1->setAccessibleName(RozidRules::pieceName(rules_.kind(), rules_.number()));
+    piecePicture->setPixmap(library ? libraryPicture(library->picture(piece), piecePicture->size())
+                                    : QPixmap());
+    piecePicture->setAccessibleName(RozidRules::pieceName(rules_.kind(), rules_.number()));
 }
 
 void RozidWindow::showState() {
-    ShowTrash();
-    for (int bin = 1; bin <= RozidRules::kKinds; ++bin)
-        m[std::size_t(bin - 1)]->setPixmap(
-            lids_[std::size_t(bin - 1)][rules_.lidLifted(bin) ? 1 : 0]);
-    ltreffer->setValue(rules_.hits());
-    ldaneben->setValue(rules_.missesShown());
+    showPiece();
+    for (int number = 1; number <= RozidRules::kKinds; ++number)
+        bin(number)->setPixmap(numbered(lids_, number)[rules_.lidLifted(number) ? 1 : 0]);
+    hitCounter->setValue(rules_.hits());
+    missCounter->setValue(rules_.missesShown());
     if (!rules_.ended()) return;
     // The last hit or miss is on the counters before the window goes.
-    ltreffer->repaint();
-    ldaneben->repaint();
+    hitCounter->repaint();
+    missCounter->repaint();
     closeWith(rules_.outcome());
 }
 

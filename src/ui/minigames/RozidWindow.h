@@ -24,21 +24,22 @@ class RozidWindow : public MiniGameDialog {
 
     // The accessible name of bin 1..4.
     static QString binName(int bin);
+    // Bin 1..4, from left to right: blue, brown, yellow, green.
+    PictureBox* bin(int number) const { return numbered(bins, number); }
 
-    // Controls by their layout names; m[0] is m1.
-    PictureBox* Image1 = nullptr;
-    std::array<PictureBox*, RozidRules::kKinds> m{};
-    LedCounter* ltreffer = nullptr;
-    LedCounter* ldaneben = nullptr;
-    QTimer* Timer1 = nullptr;
+    PictureBox* piecePicture = nullptr;  // the piece of rubbish to sort
+    std::array<PictureBox*, RozidRules::kKinds> bins{};
+    LedCounter* hitCounter = nullptr;
+    LedCounter* missCounter = nullptr;
+    QTimer* pieceTimer = nullptr;  // brings the next piece
 
   private:
-    void m1MouseDown(int bin);
-    void m1MouseUp(int bin);
-    void m1Click(int bin);
-    void Timer1Timer();
+    void pressBin(int bin);
+    void releaseBin(int bin);
+    void sortInto(int bin);
+    void showNextPiece();
     void showState();
-    void ShowTrash();
+    void showPiece();
 
     WindowTimer timer_;
     RozidRules rules_;

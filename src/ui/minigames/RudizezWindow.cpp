@@ -6,10 +6,12 @@
 namespace zw {
 
 namespace {
-constexpr int kMatchColumnX[4] = {32, 160, 288, 416};  // horizontal matches; vertical ones 16 left
-constexpr int kHorizontalY[4] = {80, 208, 344, 480};
-constexpr int kVerticalY[3] = {96, 232, 368};
-constexpr int kGlassY[3] = {106, 242, 378};
+// By column and row from 1: the left of a lying match (a standing one is 16 further left, a
+// glass 10 further right), the tops of lying and standing matches and of glasses.
+constexpr std::array<int, 4> kMatchColumnX = {32, 160, 288, 416};
+constexpr std::array<int, 4> kLyingY = {80, 208, 344, 480};
+constexpr std::array<int, 3> kStandingY = {96, 232, 368};
+constexpr std::array<int, 3> kGlassY = {106, 242, 378};
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
@@ -23,6 +25,13 @@ void showToMove(QLabel* label, const QString& name, bool toMove) {
 }
 }  // namespace
 
+template <class Window>
+auto& RudizezWindow::control(Window& window, Match match) {
+    return match.lie == Match::Standing
+               ? numbered(numbered(window.standingMatches, match.row), match.column)
+               : numbered(numbered(window.lyingMatches, match.row), match.column);
+}
+
 RudizezWindow::RudizezWindow(Services& services, QWidget* parent)
     : MiniGameDialog(services, parent, QStringLiteral("Rudizez's Corner"), QSize(640, 510),
                      Centre::Parent),
@@ -32,37 +41,34 @@ RudizezWindow::RudizezWindow(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("RudizezWindow"));
     setBackground(gamePicture(QStringLiteral("rudizez.png")));
 
-    const QPixmap glass = gamePicture(QStringLiteral("glass.png"));
-    for (int k = 1; k <= RudizezRules::kGlasses; ++k) {
-        const int row = (k - 1) / 3, column = (k - 1) % 3;
-        auto* box = new PictureBox(QStringLiteral("g%1").arg(k),
-                                   QRect(kMatchColumnX[column] + 10, kGlassY[row], 100, 100), this);
-        box->setPixmap(glass);
-        box->setAccessibleName(QStringLiteral("Glas %1").arg(k));
-        g[std::size_t(k - 1)] = box;
+    const QPixmap full = gamePicture(QStringLiteral("glass.png"));
+    for (int number = 1; number <= RudizezRules::kGlasses; ++number) {
+        const auto [row, column] = RudizezRules::placeOf(number);
+        auto* box = new PictureBox(
+            QStringLiteral("g%1").arg(number),
+            QRect(numbered(kMatchColumnX, column) + 10, numbered(kGlassY, row), 100, 100), this);
+        box->setPixmap(full);
+        box->setAccessibleName(QStringLiteral("Glas %1").arg(number));
+        numbered(glasses, number) = box;
     }
-    auto makeMatch = [this](int tag, const QRect& place, const QPixmap& picture) {
-        const QString name = (tag / 100 == 1 ? QStringLiteral("h") : QStringLiteral("v")) +
-                             QString::number(tag % 100);
-        auto* match = new PictureBox(name, place, this);
-        match->setTag(tag);
-        match->setPixmap(picture);
-        match->makeClickable(QStringLiteral("Streichholz ") + name);
-        connect(match, &PictureBox::clicked, this, [this, tag] { h11Click(tag); });
-        return match;
-    };
     const QPixmap lying = gamePicture(QStringLiteral("match_h.png"));
     const QPixmap standing = gamePicture(QStringLiteral("match_v.png"));
-    for (int row = 1; row <= RudizezRules::kRows + 1; ++row)
-        for (int column = 1; column <= RudizezRules::kColumns; ++column)
-            h[std::size_t(row - 1)][std::size_t(column - 1)] =
-                makeMatch(100 + 10 * row + column,
-                          QRect(kMatchColumnX[column - 1], kHorizontalY[row - 1], 120, 25), lying);
-    for (int row = 1; row <= RudizezRules::kRows; ++row)
-        for (int column = 1; column <= RudizezRules::kColumns + 1; ++column)
-            v[std::size_t(row - 1)][std::size_t(column - 1)] = makeMatch(
-                200 + 10 * row + column,
-                QRect(kMatchColumnX[column - 1] - 16, kVerticalY[row - 1], 25, 120), standing);
+    for (const Match match : RudizezRules::allMatches()) {
+        // The layout names them h11..h43 and v11..v34 by lie, row and column.
+        const bool isLying = match.lie == Match::Lying;
+        const QString name = (isLying ? QStringLiteral("h") : QStringLiteral("v")) +
+                             QString::number(match.tag() % 100);
+        const QRect place = isLying ? QRect(numbered(kMatchColumnX, match.column),
+                                            numbered(kLyingY, match.row), 120, 25)
+                                    : QRect(numbered(kMatchColumnX, match.column) - 16,
+                                            numbered(kStandingY, match.row), 25, 120);
+        auto* box = new PictureBox(name, place, this);
+        box->setTag(match.tag());
+        box->setPixmap(isLying ? lying : standing);
+        box->makeClickable(QStringLiteral("Streichholz ") + name);
+        connect(box, &PictureBox::clicked, this, [this, match] { takeMatch(match); });
+        control(*this, match) = box;
+    }
 
     const FontSpec small{.pixels = 11, .family = QStringLiteral("MS Sans Serif")};
     FontSpec smallBold = small;
@@ -78,22 +84,24 @@ RudizezWindow::RudizezWindow(Services& services, QWidget* parent)
                        QRect(440, 104, 193, 104), small, Qt::white),
              196);  // within the dark plaque, which ends at the window's right edge
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(444, 270, 193, 228);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
-    makeScorePanel(1, 2, lpn1, Image35, lp1)->setObjectName(QStringLiteral("Panel2"));
-    makeScorePanel(2, 114, lpn2, Image36, lp2)->setObjectName(QStringLiteral("Panel3"));
+    scorePanels = new QFrame(this);
+    scorePanels->setObjectName(QStringLiteral("Panel1"));
+    scorePanels->setGeometry(444, 270, 193, 228);
+    scorePanels->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    scorePanels->setLineWidth(2);
+    makeScorePanel(1, 2, playerName, playerGlass, playerGlasses)
+        ->setObjectName(QStringLiteral("Panel2"));
+    makeScorePanel(2, 114, partnerName, partnerGlass, partnerGlasses)
+        ->setObjectName(QStringLiteral("Panel3"));
     // The names belong to the first activation; they are there from the start as well, so a
     // window manager that never activates the window cannot leave "Spieler1" on the panels.
-    FormActivate();
+    namePanels();
     showState();
 }
 
-QFrame* RudizezWindow::makeScorePanel(int player, int top, QLabel*& name, PictureBox*& glass,
+QFrame* RudizezWindow::makeScorePanel(int player, int top, QLabel*& name, PictureBox*& picture,
                                       CountLabel*& count) {
-    auto* panel = new QFrame(Panel1);
+    auto* panel = new QFrame(scorePanels);
     panel->setGeometry(2, top, 189, 112);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
@@ -102,9 +110,9 @@ QFrame* RudizezWindow::makeScorePanel(int player, int top, QLabel*& name, Pictur
     black.setColor(QPalette::Window, Qt::black);
     panel->setPalette(black);
     // The glass picture is 100x100, centred in the 100x108 space on the panel's left.
-    glass =
+    picture =
         new PictureBox(QStringLiteral("Image%1").arg(34 + player), QRect(2, 6, 100, 100), panel);
-    glass->setPixmap(gamePicture(QStringLiteral("glass.png")));
+    picture->setPixmap(gamePicture(QStringLiteral("glass.png")));
     name = makeLabel(
         panel, QStringLiteral("lpn%1").arg(player), QStringLiteral("Spieler%1").arg(player),
         QRect(88, 8, 99, 14),
@@ -115,43 +123,44 @@ QFrame* RudizezWindow::makeScorePanel(int player, int top, QLabel*& name, Pictur
     return panel;
 }
 
-PictureBox* RudizezWindow::matchByTag(int tag) const {
-    if (!RudizezRules::validTag(tag)) return nullptr;
-    const std::size_t row = std::size_t(tag / 10 % 10 - 1), column = std::size_t(tag % 10 - 1);
-    return tag / 100 == 1 ? h[row][column] : v[row][column];
+PictureBox* RudizezWindow::match(Match match) const {
+    return match.onTable() ? control(*this, match) : nullptr;
 }
 
-void RudizezWindow::FormActivate() {
+PictureBox* RudizezWindow::matchByTag(int tag) const {
+    const std::optional<Match> match = Match::fromTag(tag);
+    return match ? control(*this, *match) : nullptr;
+}
+
+void RudizezWindow::namePanels() {
     const QString first = state_.PlayerNames[state_.CurrentPlayer];
     const QString second = state_.PlayerNames[state_.PartnerSlot];
     showPlayers();
     // Every activation comes here: only a new name is handed on.
-    setAccessibleNameIfNew(lp1, QStringLiteral("Gläser von %1").arg(first));
-    setAccessibleNameIfNew(lp2, QStringLiteral("Gläser von %1").arg(second));
-    setAccessibleNameIfNew(Image35, QStringLiteral("Glas im Feld von %1").arg(first));
-    setAccessibleNameIfNew(Image36, QStringLiteral("Glas im Feld von %1").arg(second));
+    setAccessibleNameIfNew(playerGlasses, QStringLiteral("Gläser von %1").arg(first));
+    setAccessibleNameIfNew(partnerGlasses, QStringLiteral("Gläser von %1").arg(second));
+    setAccessibleNameIfNew(playerGlass, QStringLiteral("Glas im Feld von %1").arg(first));
+    setAccessibleNameIfNew(partnerGlass, QStringLiteral("Glas im Feld von %1").arg(second));
 }
 
 void RudizezWindow::showPlayers() {
     const bool first = rules_.playerToMove() == 1;
-    showToMove(lpn1, state_.PlayerNames[state_.CurrentPlayer], first);
-    showToMove(lpn2, state_.PlayerNames[state_.PartnerSlot], !first);
+    showToMove(playerName, state_.PlayerNames[state_.CurrentPlayer], first);
+    showToMove(partnerName, state_.PlayerNames[state_.PartnerSlot], !first);
 }
 
-void RudizezWindow::h11Click(int tag) {
-    rules_.h11Click(tag);
+void RudizezWindow::takeMatch(Match match) {
+    rules_.takeMatch(match);
     showState();
 }
 
 void RudizezWindow::showState() {
-    for (const auto& row : h)
-        for (PictureBox* match : row) match->setVisible(rules_.hasMatch(match->tag()));
-    for (const auto& row : v)
-        for (PictureBox* match : row) match->setVisible(rules_.hasMatch(match->tag()));
-    for (int k = 1; k <= RudizezRules::kGlasses; ++k)
-        g[std::size_t(k - 1)]->setVisible(rules_.hasGlass(k));
-    lp1->setValue(rules_.glassesOf(1));
-    lp2->setValue(rules_.glassesOf(2));
+    for (const Match match : RudizezRules::allMatches())
+        control(*this, match)->setVisible(rules_.hasMatch(match));
+    for (int number = 1; number <= RudizezRules::kGlasses; ++number)
+        glass(number)->setVisible(rules_.hasGlass(number));
+    playerGlasses->setValue(rules_.glassesOf(1));
+    partnerGlasses->setValue(rules_.glassesOf(2));
     showPlayers();
     if (!rules_.ended()) return;
     state_.PartnerResult = rules_.partnerOutcome();

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
 
     rubbishParts.random.push({1, 0});  // organic waste number 1, the banana peel
     RozidWindow rozid(rubbishParts.services, nullptr);
-    rozid.Timer1->stop();  // the next piece comes when the test says so
+    rozid.pieceTimer->stop();  // the next piece comes when the test says so
 
     GesangsstundeWindow lesson(lessonParts.services, nullptr);
     RidozazoviWindow blobs(blobParts.services, nullptr);
@@ -45,14 +45,14 @@ int main(int argc, char* argv[]) {
     for (QDialog* window : std::initializer_list<QDialog*>{&rozid, &lesson, &blobs, &coins, &dice})
         window->show();
     // Without a window manager no window need become active; the start-up runs either way.
-    blobs.rules().FormActivate();
+    blobs.rules().start();
     settle();
 
     return runSteps(app, [&] {
         rubbishParts.random.push({3, 4});  // residual waste number 5, the light bulb
-        rozid.Timer1->setSingleShot(true);
-        rozid.Timer1->start(0);
-        lesson.e.at(std::size_t(lesson.rules().tone(1) - 1))->click();
+        rozid.pieceTimer->setSingleShot(true);
+        rozid.pieceTimer->start(0);
+        lesson.head(lesson.rules().tone(1))->click();
         blobParts.clock.advance(1000);
         settle();
     });

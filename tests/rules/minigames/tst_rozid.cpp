@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rozid: outcomes, pieces left alone, the waits after a miss and what happens in them, the
-// pace and its floor, the picture numbers, the lids and their sounds, and the window.
+// pace and its floor, the picture numbers, and the lids and their sounds.
 
-#include "support/AccessTree.h"
+#include "rules/minigames/RozidRules.h"
 #include "support/Fakes.h"
 #include "support/SoundRows.h"
-#include "ui/board/WindowTables.h"
-#include "ui/minigames/RozidWindow.h"
 
 #include <QTest>
 
@@ -38,15 +36,15 @@ struct RozidRig {
     int wrongBin() const { return rules->kind() % RozidRules::kKinds + 1; }
     // A click as the toolkit reports it: the button goes down, the click, the button comes up.
     void clickBin(int bin) {
-        rules->m1MouseDown(bin);
-        rules->m1Click(bin);
-        rules->m1MouseUp(bin);
+        rules->pressBin(bin);
+        rules->sortInto(bin);
+        rules->releaseBin(bin);
     }
     // t a tick, r a click on the right bin, w a click on a wrong one.
     void play(const QString& moves) {
         for (QChar move : moves) {
             QVERIFY2(!rules->ended(), "the game ended before the last move");
-            if (move == u't') rules->Timer1Timer();
+            if (move == u't') rules->showNextPiece();
             if (move == u'r') clickBin(rules->kind());
             if (move == u'w') clickBin(wrongBin());
         }
@@ -70,7 +68,6 @@ class RozidTest : public QObject {
     void lidsAndTheirSounds();
     void withoutSoundsTheLidsStillMove_data();
     void withoutSoundsTheLidsStillMove();
-    void window();
 };
 
 void RozidTest::pieceNamesAreComplete() {
@@ -127,7 +124,7 @@ void RozidTest::outcomes() {
 void RozidTest::untouchedGameLosesOnTheTenthTick() {
     RozidRig rig;
     RozidRules& rules = rig.open();
-    for (int tick = 1; tick <= 20 && !rules.ended(); ++tick) rules.Timer1Timer();
+    for (int tick = 1; tick <= 20 && !rules.ended(); ++tick) rules.showNextPiece();
     QCOMPARE(rules.ticks(), 10);
     QCOMPARE(rules.outcome(), -1);
     QCOMPARE(rules.misses(), 10);
@@ -163,7 +160,7 @@ void RozidTest::twoPiecesInARowNeverShareANumber() {
     rig.random.push({1, 2, 2, 6});  // organic waste: 3 and 3 again are drawn anew, then 7
     RozidRules& rules = rig.open();
     QCOMPARE(rules.pictureName(), QStringLiteral("ap3"));
-    rules.Timer1Timer();
+    rules.showNextPiece();
     QCOMPARE(rules.kind(), 2);
     QCOMPARE(rules.number(), 7);
     QCOMPARE(rules.pictureName(), QStringLiteral("bio7"));
@@ -185,7 +182,7 @@ void RozidTest::missOfATickShowsAfterItsFreeze() {
         QCOMPARE(rules.hits(), 0);
         QVERIFY(!rules.lidLifted(rules.kind()));
     };
-    rules.Timer1Timer();
+    rules.showNextPiece();
     QVERIFY(checked);
     QCOMPARE(rules.missesShown(), 1);
     QVERIFY(!rules.handled());
@@ -254,9 +251,9 @@ void RozidTest::lidsAndTheirSounds() {
     rig.transcript.clear();
 
     // Pressed and released elsewhere: the lid goes up and down with both sounds.
-    rules.m1MouseDown(wrong);
+    rules.pressBin(wrong);
     QVERIFY(rules.lidLifted(wrong));
-    rules.m1MouseUp(wrong);
+    rules.releaseBin(wrong);
     QVERIFY(!rules.lidLifted(wrong));
     // A right click has no sound of its own, and the lid falls shut silently.
     rig.clickBin(right);
@@ -265,19 +262,19 @@ void RozidTest::lidsAndTheirSounds() {
              (QStringList{"sound SFX.DLL M_Auf", "sound SFX.DLL M_zu", "sound SFX.DLL M_Auf"}));
     // The piece is sorted: a press neither sounds nor lifts a lid.
     rig.transcript.clear();
-    rules.m1MouseDown(wrong);
+    rules.pressBin(wrong);
     QVERIFY(!rules.lidLifted(wrong));
-    rules.m1MouseUp(wrong);
+    rules.releaseBin(wrong);
     QVERIFY(rig.transcript.lines.isEmpty());
 
     // A press that ends after the next piece has come closes the lid with its sound.
-    rules.Timer1Timer();
-    rules.m1MouseDown(right);
-    rules.Timer1Timer();  // the freeze after this miss: no lid, no sound
-    rules.m1MouseUp(right);
-    rules.m1MouseDown(rules.kind());
-    rules.m1Click(rules.kind() % 4 + 1);
-    rules.m1MouseUp(rules.kind());
+    rules.showNextPiece();
+    rules.pressBin(right);
+    rules.showNextPiece();  // the freeze after this miss: no lid, no sound
+    rules.releaseBin(right);
+    rules.pressBin(rules.kind());
+    rules.sortInto(rules.kind() % 4 + 1);
+    rules.releaseBin(rules.kind());
     QCOMPARE(rig.transcript.lines,
              (QStringList{"sound SFX.DLL M_da", "sound SFX.DLL M_Auf", "sound SFX.DLL M_da",
                           "sound SFX.DLL M_Falsch", "pause 625", "sound SFX.DLL M_zu",
@@ -295,7 +292,7 @@ void RozidTest::withoutSoundsTheLidsStillMove() {
     RozidRig rig(soundEffects, libraryMissing);
     rig.requirements.RozidMisses = 2;
     RozidRules& rules = rig.open();
-    rules.m1MouseDown(1);
+    rules.pressBin(1);
     QVERIFY(rules.lidLifted(1));
     rig.play("wtt");
     QCOMPARE(rules.outcome(), -1);
@@ -303,63 +300,6 @@ void RozidTest::withoutSoundsTheLidsStillMove() {
     QCOMPARE(rig.transcript.only("message"),
              libraryMissing ? QStringList{"message Fehler beim Laden der DLL"} : QStringList{});
     QCOMPARE(rig.clock.paused, 2 * 625);  // the freezes are the game's, not the sounds'
-}
-
-void RozidTest::window() {
-    registerGameFonts();  // the fonts the game shows its texts in, from the system's copies
-    WindowParts rig;
-    rig.state.Requirements.RozidHits = 1;
-    rig.random.push({1, 0});  // the banana peel
-
-    std::unique_ptr<QDialog> dialog = fieldWindow(6)(rig.services, nullptr);
-    auto* window = qobject_cast<RozidWindow*>(dialog.get());
-    QVERIFY(window);
-    QCOMPARE(rig.shelf.opened, (QStringList{"Abfall.dll", "SFX.DLL"}));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Rozid"));
-    QCOMPARE(window->size(), QSize(550, 412));
-    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(window->Image1->geometry(), QRect(216, 16, 150, 150));
-    const QList<QRect> bins = {
-        {16, 208, 120, 180}, {136, 208, 120, 180}, {256, 208, 120, 180}, {368, 208, 120, 180}};
-    for (int bin = 0; bin < 4; ++bin) QCOMPARE(window->m[std::size_t(bin)]->geometry(), bins[bin]);
-    QCOMPARE(window->ltreffer->geometry(), QRect(488, 264, 47, 38));
-    QCOMPARE(window->ldaneben->geometry(), QRect(487, 328, 47, 38));
-    QCOMPARE(window->findChild<QLabel*>("Label2")->text(), QStringLiteral("Vergurkt:"));
-    QCOMPARE(window->findChild<QLabel*>("Label5")->pos(), QPoint(2, 370));
-    auto* rules = window->findChild<QLabel*>("Label6");
-    QVERIFY(rules->text().contains("Ver-\npackungsmaterial"));
-    QVERIFY(rules->geometry().right() < 550);  // the whole text stays inside the window
-    QVERIFY(rules->sizeHint().width() <= rules->width());
-    QVERIFY(window->Timer1->isActive());
-    QCOMPARE(window->Timer1->interval(), 1500);
-
-    window->show();
-    QAccessibleInterface* piece = findAccessible(window, "Bananenschale");
-    QVERIFY2(piece, qPrintable(dumpAccessible(window)));
-    QCOMPARE(piece->role(), QAccessible::Graphic);
-    QAccessibleInterface* blue = findAccessible(window, "Tonne blau");
-    QVERIFY(blue);
-    QCOMPARE(blue->role(), QAccessible::Button);
-    QVERIFY(findAccessible(window, "Tonne grün"));
-    QAccessibleInterface* misses = findAccessible(window, "Vergurkt");
-    QVERIFY(misses);
-    QCOMPARE(misses->role(), QAccessible::StaticText);
-
-    // Pressed on the yellow bin and released beside it: the lid goes up and down again.
-    QTest::mousePress(window->m[2], Qt::LeftButton, {}, QPoint(60, 90));
-    QVERIFY(window->rules().lidLifted(3));
-    QTest::mouseRelease(window->m[2], Qt::LeftButton, {}, QPoint(200, 90));
-    QVERIFY(!window->rules().lidLifted(3));
-    QCOMPARE(window->rules().hits(), 0);
-
-    QTest::mouseClick(window->m[1], Qt::LeftButton, {}, QPoint(60, 90));
-    QCOMPARE(window->ltreffer->text(), QStringLiteral("1"));
-    QVERIFY(!window->Timer1->isActive());
-    QVERIFY(!window->isVisible());
-    QCOMPARE(rig.state.GameResult, 500);
-    QCOMPARE(rig.transcript.only("sound"),
-             (QStringList{"sound SFX.DLL M_da", "sound SFX.DLL M_Auf", "sound SFX.DLL M_zu",
-                          "sound SFX.DLL M_Auf"}));
 }
 
 QTEST_MAIN(RozidTest)

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Olga's Gesangsstunde: whole lessons in virtual time, the requirement's bounds, clicks while
-// Olga sings, wrong heads, repeated tones, the struck heads and the round counter, and the
-// window.
+// Olga sings, wrong heads, repeated tones, the struck heads and the round counter.
 
-#include "support/AccessTree.h"
+#include "rules/minigames/GesangsstundeRules.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
-#include "ui/minigames/GesangsstundeWindow.h"
 
 #include <QTest>
 
@@ -27,16 +24,16 @@ struct LessonRig {
     void playPerfectly() {
         for (int clicks = 0; !rules.ended() && clicks < 1000; ++clicks) {
             const int head = rules.tone(rules.position());
-            rules.e1MouseDown(head);
-            rules.e1Click(head);
+            rules.pressHead(head);
+            rules.strikeHead(head);
         }
     }
     // Clicks the given heads, each pressed first.
     void click(std::initializer_list<int> heads) {
         for (int head : heads) {
             QVERIFY2(!rules.ended(), "the lesson ended before the last click");
-            rules.e1MouseDown(head);
-            rules.e1Click(head);
+            rules.pressHead(head);
+            rules.strikeHead(head);
         }
     }
     int count(const QString& line) const { return int(transcript.lines.count(line)); }
@@ -57,7 +54,6 @@ class GesangsstundeTest : public QObject {
     void pressedHeadStaysStruckUntilItSounds();
     void roundCounterWaitsForThePlayback();
     void activatedAgainTheLessonGoesOn();
-    void window();
 };
 
 void GesangsstundeTest::perfectLessons_data() {
@@ -78,12 +74,12 @@ void GesangsstundeTest::perfectLessons() {
     QFETCH(int, tones);
     LessonRig rig;
     rig.requirements.SequenceLength = sequenceLength;
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     rig.playPerfectly();
 
     QVERIFY(rig.rules.ended());
     QCOMPARE(rig.rules.outcome(), 400);
-    QCOMPARE(rig.rules.Last(), tones);
+    QCOMPARE(rig.rules.sequenceLength(), tones);
     QCOMPARE(rig.rules.roundShown(), tones);
     // One playback per round, each one tone longer; every tone is clicked once more.
     const int played = tones * (tones + 1) / 2;
@@ -97,7 +93,7 @@ void GesangsstundeTest::perfectLessons() {
 void GesangsstundeTest::firstRoundInOrder() {
     LessonRig rig;
     rig.random.push({2, 4});  // heads 3, then 5
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     QCOMPARE(rig.transcript.lines,
              (QStringList{"sound OLGA05.DLL Hallo", "pause 3800", "sound OLGA05.DLL waah3",
                           "pause 750", "pause 100"}));
@@ -131,7 +127,7 @@ void GesangsstundeTest::wrongHead() {
     LessonRig rig;
     rig.requirements.SequenceLength = 3;
     for (int draw : draws) rig.random.push({draw});
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     for (int head : clicks) rig.click({head});
 
     QVERIFY(rig.rules.ended());
@@ -139,7 +135,7 @@ void GesangsstundeTest::wrongHead() {
     // The wrong head still sounds; the rest of the sequence is not asked for.
     QCOMPARE(rig.transcript.lines.last(), QStringLiteral("pause 750"));
     QCOMPARE(rig.tones(), asked + int(clicks.size()));
-    rig.rules.e1Click(1);
+    rig.rules.strikeHead(1);
     QCOMPARE(rig.tones(), asked + int(clicks.size()));
 }
 
@@ -147,9 +143,9 @@ void GesangsstundeTest::repeatedToneIsClickedEachTime() {
     LessonRig rig;
     rig.requirements.SequenceLength = 3;
     rig.random.push({2, 2, 2});
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     rig.click({3, 3, 3});
-    QCOMPARE(rig.rules.Last(), 3);
+    QCOMPARE(rig.rules.sequenceLength(), 3);
     QCOMPARE(rig.rules.position(), 1);
     rig.click({3, 3});
     QVERIFY(!rig.rules.ended());
@@ -167,19 +163,19 @@ void GesangsstundeTest::inputCountsOnlyWhileListening() {
     int tries = 0;
     rig.clock.duringPause = [&rig, &tries] {
         ++tries;
-        rig.rules.e1MouseDown(4);
-        rig.rules.e1Click(4);
+        rig.rules.pressHead(4);
+        rig.rules.strikeHead(4);
         QVERIFY(!rig.rules.struck(4));
     };
     QVERIFY(!rig.rules.inputEnabled());
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     QCOMPARE(tries, 3);
     QCOMPARE(rig.tones(), 1);
     QCOMPARE(rig.rules.position(), 1);
 
     rig.click({1});  // right; its tone's wait and the next playback take more tries
     QVERIFY(!rig.rules.ended());
-    QCOMPARE(rig.rules.Last(), 2);
+    QCOMPARE(rig.rules.sequenceLength(), 2);
     QCOMPARE(rig.rules.position(), 1);
     QCOMPARE(tries, 3 + 2 + 4);
     QCOMPARE(rig.count("sound OLGA05.DLL waah4"), 0);
@@ -188,11 +184,11 @@ void GesangsstundeTest::inputCountsOnlyWhileListening() {
 void GesangsstundeTest::pressedHeadStaysStruckUntilItSounds() {
     LessonRig rig;
     rig.random.push({0, 1, 3});  // heads 1, 2, 4
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     QVERIFY(!rig.rules.struck(1));
 
     // Pressed on head 2 and released outside: the hammer stays down, nothing is counted.
-    rig.rules.e1MouseDown(2);
+    rig.rules.pressHead(2);
     QVERIFY(rig.rules.struck(2));
     QCOMPARE(rig.tones(), 1);
     QCOMPARE(rig.rules.position(), 1);
@@ -212,7 +208,7 @@ void GesangsstundeTest::roundCounterWaitsForThePlayback() {
     QCOMPARE(rig.rules.roundShown(), 0);
     QList<int> shown;
     rig.clock.duringPause = [&rig, &shown] { shown << rig.rules.roundShown(); };
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     QCOMPARE(shown, (QList<int>{0, 1, 1}));  // greeting, then round 1 during its playback
     shown.clear();
     rig.click({1});
@@ -222,77 +218,13 @@ void GesangsstundeTest::roundCounterWaitsForThePlayback() {
 
 void GesangsstundeTest::activatedAgainTheLessonGoesOn() {
     LessonRig rig;
-    rig.clock.duringPause = [&rig] { rig.rules.FormActivate(); };
-    rig.rules.FormActivate();
+    rig.clock.duringPause = [&rig] { rig.rules.startLesson(); };
+    rig.rules.startLesson();
     rig.clock.duringPause = nullptr;
-    rig.rules.FormActivate();
+    rig.rules.startLesson();
     QCOMPARE(rig.count("sound OLGA05.DLL Hallo"), 1);
-    QCOMPARE(rig.rules.Last(), 1);
+    QCOMPARE(rig.rules.sequenceLength(), 1);
     QCOMPARE(rig.tones(), 1);
-}
-
-void GesangsstundeTest::window() {
-    WindowParts rig;
-    rig.state.Requirements.SequenceLength = 2;
-    rig.options.SoundEffects = false;  // the tones are the game: they sound all the same
-    rig.random.push({2, 0});
-
-    std::unique_ptr<QDialog> dialog = fieldWindow(5)(rig.services, nullptr);
-    auto* window = qobject_cast<GesangsstundeWindow*>(dialog.get());
-    QVERIFY(window);
-    QCOMPARE(rig.shelf.opened, QStringList{"OLGA05.DLL"});
-    QCOMPARE(window->windowTitle(), QStringLiteral("Olga's Gesangsstunde"));
-    QCOMPARE(window->size(), QSize(600, 450));
-    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-    for (int head = 1; head <= 5; ++head)
-        QCOMPARE(window->e[std::size_t(head - 1)]->geometry(),
-                 QRect(48 + 100 * (head - 1), 208, 100, 167));
-    QCOMPARE(window->lrunde->geometry(), QRect(536, 408, 48, 38));
-    QCOMPARE(window->findChild<QLabel*>("Label5")->pos(), QPoint(42, 74));
-    QCOMPARE(window->findChild<QLabel*>("Label1")->text(), QStringLiteral("Runde:"));
-    auto* rules = window->findChild<QLabel*>("Label6");
-    QCOMPARE(rules->pos(), QPoint(42, 88));
-    QCOMPARE(rules->text().count('\n'), 3);
-    QVERIFY(rules->text().endsWith("von seiner enthüllenden Seite..."));
-
-    // What the heads say in each wait: the one Olga strikes sings, and only while it is struck.
-    QStringList heard;
-    rig.clock.duringPause = [window, &heard] {
-        QStringList descriptions;
-        for (PictureBox* head : window->e)
-            descriptions << QAccessible::queryAccessibleInterface(head)->text(
-                QAccessible::Description);
-        heard << descriptions.join(',');
-    };
-    window->show();
-    QTRY_VERIFY(window->rules().inputEnabled());
-    QCOMPARE(heard, (QStringList{",,,,", ",,singt,,", ",,,,"}));  // greeting, tone, gap
-    QCOMPARE(rig.transcript.only("sound"),
-             (QStringList{"sound OLGA05.DLL Hallo", "sound OLGA05.DLL waah3"}));
-    QCOMPARE(window->lrunde->text(), QStringLiteral("1"));
-
-    QAccessibleInterface* head = findAccessible(window, "Kopf 3");
-    QVERIFY2(head, qPrintable(dumpAccessible(window)));
-    QCOMPARE(head->role(), QAccessible::Button);
-    QAccessibleInterface* round = findAccessible(window, "Runde");
-    QVERIFY(round);
-    QCOMPARE(round->text(QAccessible::Value), QStringLiteral("1"));
-
-    // The mouse button goes down on head 2 and comes up beside it: the hammer stays down.
-    QTest::mousePress(window->e[1], Qt::LeftButton, {}, QPoint(50, 80));
-    QTest::mouseRelease(window->e[1], Qt::LeftButton, {}, QPoint(150, 80));
-    QVERIFY(window->rules().struck(2));
-
-    heard.clear();
-    QTest::mouseClick(window->e[2], Qt::LeftButton, {}, QPoint(50, 80));
-    QCOMPARE(window->lrunde->text(), QStringLiteral("2"));
-    // The player's tone and hammer sing nothing; Olga then plays heads 3 and 1.
-    QCOMPARE(heard, (QStringList{",,,,", ",,,,", ",,singt,,", ",,,,", "singt,,,,", ",,,,"}));
-    QVERIFY(window->isVisible());
-    QTest::mouseClick(window->e[2], Qt::LeftButton, {}, QPoint(50, 80));
-    QTest::mouseClick(window->e[0], Qt::LeftButton, {}, QPoint(50, 80));
-    QVERIFY(!window->isVisible());
-    QCOMPARE(rig.state.GameResult, 400);
 }
 
 QTEST_MAIN(GesangsstundeTest)
