@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     zw::HighscoreFile highscore(folders.writable, prompts);
     // A first start writes the empty highscore table, which waits for the disk; the board is
     // built meanwhile.
-    highscore.prepareAhead();
+    highscore.prepareFileAhead();
 
     zw::BoardWindow board(services, highscore, folders.writable, std::move(files.pictures));
     prompts.setParent(&board);

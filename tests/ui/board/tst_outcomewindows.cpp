@@ -71,7 +71,7 @@ void prepare(Kind kind, Parts& parts, const QTemporaryDir& dir) {
     parts.state.ProgramDir = dir.path() + "/";
     parts.state.GameResult = kind == Kind::Lost ? kGameLost : 250;
     ScriptedPrompts prompts;
-    QVERIFY(HighscoreFile(dir.path(), prompts).PrepareHighscoreFile());
+    QVERIFY(HighscoreFile(dir.path(), prompts).prepareFile());
 }
 
 }  // namespace
