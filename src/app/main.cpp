@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtGerman);
 
-    if (!zw::CheckScreenSize(QGuiApplication::primaryScreen()->size())) return 1;
+    if (!zw::screenIsLargeEnoughOrReport(QGuiApplication::primaryScreen()->size())) return 1;
 
     const QString programDir = QCoreApplication::applicationDirPath();
     const zw::ProgramFolders folders = zw::locateProgramFolders(
