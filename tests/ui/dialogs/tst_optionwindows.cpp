@@ -114,38 +114,39 @@ void OptionWindowsTest::programInfoShowsItsSlidesInTurn() {
     QCOMPARE(info->accessibleName(), QStringLiteral("Programminfo"));
     QCOMPARE(info->size(), QSize(480, 495));
     QVERIFY(!(info->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(info->Timer1->interval(), 3500);
-    QVERIFY(info->Timer1->isActive());
-    QCOMPARE(info->titel->geometry(), QRect(160, 216, 300, 113));
-    QCOMPARE(info->SpeedButton1->mapTo(info, QPoint(0, 0)), QPoint(183, 456));
+    QCOMPARE(info->slideTimer->interval(), 3500);
+    QVERIFY(info->slideTimer->isActive());
+    QCOMPARE(info->slideShown->geometry(), QRect(160, 216, 300, 113));
+    QCOMPARE(info->closeButton->mapTo(info, QPoint(0, 0)), QPoint(183, 456));
     QVERIFY(findAccessible(info, "Schließen"));
 
     // Each tick shows the next slide, named by what it says; the sixth is empty and ends it.
     for (int slide = 1; slide <= 5; ++slide) {
-        if (slide > 1) info->Timer1Timer();
+        if (slide > 1) info->showNextSlide();
         QAccessibleInterface* node = findAccessible(info, CreditsWindow::kSlideTexts[slide - 1]);
-        QVERIFY2(node && node->object() == info->titel, qPrintable(dumpAccessible(info)));
+        QVERIFY2(node && node->object() == info->slideShown, qPrintable(dumpAccessible(info)));
         QCOMPARE(node->role(), QAccessible::Graphic);
-        QCOMPARE(info->titel->pixmap().cacheKey(), info->t[slide - 1]->picture.cacheKey());
-        QVERIFY(info->Timer1->isActive());
+        QCOMPARE(info->slideShown->pixmap().cacheKey(), info->slide(slide)->picture.cacheKey());
+        QVERIFY(info->slideTimer->isActive());
     }
-    info->Timer1Timer();
-    QCOMPARE(info->slide(), 6);
-    QVERIFY(info->titel->isHidden());
-    QVERIFY(!info->Timer1->isActive());
+    info->showNextSlide();
+    QCOMPARE(info->slideNumber(), 6);
+    QVERIFY(info->slideShown->isHidden());
+    QVERIFY(!info->slideTimer->isActive());
     for (const QString& text : CreditsWindow::kSlideTexts)
-        QVERIFY(!findAccessible(info, text) || findAccessible(info, text)->object() != info->titel);
+        QVERIFY(!findAccessible(info, text) ||
+                findAccessible(info, text)->object() != info->slideShown);
     // Not its layout name "titel": a name that says the slides are over.
-    QCOMPARE(QAccessible::queryAccessibleInterface(info->titel)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(info->slideShown)->text(QAccessible::Name),
              QStringLiteral("Vorspann zu Ende"));
 
     // "Schließen" stops the music and closes; the next opening starts again.
-    whenModal<CreditsWindow>([info](CreditsWindow*) { info->SpeedButton1->click(); });
+    whenModal<CreditsWindow>([info](CreditsWindow*) { info->closeButton->click(); });
     QCOMPARE(info->exec(), int(QDialog::Accepted));
     QCOMPARE(parts.transcript.lines.last(), QStringLiteral("stop"));
     CreditsWindow again(parts.services);
-    QCOMPARE(again.slide(), 1);
-    QVERIFY(again.titel->isVisibleTo(&again));
+    QCOMPARE(again.slideNumber(), 1);
+    QVERIFY(again.slideShown->isVisibleTo(&again));
 }
 
 void OptionWindowsTest::programInfoMusic_data() {

@@ -402,12 +402,12 @@ void RudizezTest::lostDuelEndsTheGame() {
             whenModal<DuelResultDialog>([&](DuelResultDialog* result) {
                 seen << "result " + result->le1->text();
                 whenModal<DropOutWindow>([&](DropOutWindow* out) {
-                    seen << "out " + out->LSpieler->text();
+                    seen << "out " + out->playerName->text();
                     whenModal<WinnerWindow>([&](WinnerWindow* winner) {
                         seen << "winner";
-                        winner->SpeedButton1->click();
+                        winner->closeButton->click();
                     });
-                    out->Button1->click();
+                    out->closeButton->click();
                 });
                 QTest::mouseClick(result->Button1, Qt::LeftButton);
             });
