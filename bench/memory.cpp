@@ -81,10 +81,10 @@ class Player : public QObject {
         } else if (auto* newGame = qobject_cast<zw::NewGameDialog*>(w)) {
             const char* names[2] = {"Anna", "Bob"};
             for (int i = 0; i < 2; ++i) {
-                newGame->cb[i]->click();
-                newGame->e[i]->setText(QString::fromLatin1(names[i]));
+                newGame->takesPart[i]->click();
+                newGame->playerName[i]->setText(QString::fromLatin1(names[i]));
             }
-            newGame->b1->click();  // "Los geht's"
+            newGame->startButton->click();  // "Los geht's"
         } else if (auto* dialog = qobject_cast<zw::GameDialog*>(w)) {
             state_.GameResult = -1;
             // A partner for Rudizezs Corner: the other player still in the game, whichever

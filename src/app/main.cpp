@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtGerman);
 
-    if (!zw::CheckScreenSize(QGuiApplication::primaryScreen()->size())) return 1;
+    if (!zw::screenIsLargeEnoughOrReport(QGuiApplication::primaryScreen()->size())) return 1;
 
     const QString programDir = QCoreApplication::applicationDirPath();
     const zw::ProgramFolders folders = zw::locateProgramFolders(
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     zw::HighscoreFile highscore(folders.writable, prompts);
     // A first start writes the empty highscore table, which waits for the disk; the board is
     // built meanwhile.
-    highscore.prepareAhead();
+    highscore.prepareFileAhead();
 
     zw::BoardWindow board(services, highscore, folders.writable, std::move(files.pictures));
     prompts.setParent(&board);

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const HighscoreEntry& entry : table) ZW_FUZZ_REQUIRE(entry.name.size() <= 255);
     // A score taken from the file's last bytes goes where the game would put it.
     const int points = size >= 4 ? int(qFromLittleEndian<qint32>(data + size - 4)) : 1;
-    const int place = highscorePlace(table, points);
-    if (place >= 0) insertHighscore(table, place, QStringLiteral("Neu"), points);
+    const int index = highscoreIndex(table, points);
+    if (index >= 0) insertHighscore(table, index, QStringLiteral("Neu"), points);
     ZW_FUZZ_REQUIRE(encodeHighscore(table).size() == kHighscoreFileSize);
     return 0;
 }

@@ -66,11 +66,11 @@ class ScriptedScreen : public BoardScreen {
 class RecordingHighscore : public HighscoreBook {
   public:
     explicit RecordingHighscore(Transcript& t) : t_(t) {}
-    bool PrepareHighscoreFile() override {
+    bool prepareFile() override {
         t_.add("highscore prepare");
         return true;
     }
-    bool EnterHighscore(int points, const QString& name) override {
+    bool offerScore(int points, const QString& name) override {
         t_.add(QStringLiteral("highscore %1 %2").arg(name).arg(points));
         return failAt != ++calls;
     }

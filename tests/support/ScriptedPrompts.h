@@ -34,7 +34,7 @@ class ScriptedPrompts : public HighscorePrompts {
         note(QStringLiteral("question %1 -> %2").arg(question, yes ? "Ja" : "Nein"));
         return yes;
     }
-    void fileError(const QString& text) override {
+    void reportFileError(const QString& text) override {
         errors << text;
         note(QStringLiteral("file error ") + text);
     }

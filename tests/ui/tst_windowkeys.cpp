@@ -142,7 +142,7 @@ struct Shown {
         parts.state.CurrentPlayer = 1;
         parts.state.PartnerSlot = 3;
         ScriptedPrompts prompts;
-        HighscoreFile(dir.path(), prompts).PrepareHighscoreFile();
+        HighscoreFile(dir.path(), prompts).prepareFile();
         window = w.make(parts);
         if (parent) window->setParent(parent, window->windowFlags());
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {

@@ -31,7 +31,7 @@ BoardRules::BoardRules(Services services, BoardScreen& screen, HighscoreBook& hi
 void BoardRules::startProgram(const QString& programDir) {
     g_.ProgramDir = programDir.endsWith(u'/') ? programDir : programDir + u'/';
     g_.SettingsPath = g_.ProgramDir + QStringLiteral("Settings.ini");
-    highscore_.PrepareHighscoreFile();
+    highscore_.prepareFile();
     // The preferences write the settings file: a write killed half-way leaves its temporary
     // file beside it until the next write clears it, which may be long in coming, so the start
     // clears it too.
@@ -401,7 +401,7 @@ void BoardRules::crownWinner() {
     sfx.reset();
 
     for (int n = 1; n <= kSlots; ++n)
-        if (!highscore_.EnterHighscore(g_.Points[n], g_.PlayerNames[n])) break;
+        if (!highscore_.offerScore(g_.Points[n], g_.PlayerNames[n])) break;
 }
 
 // --- Menu commands ---------------------------------------------------------------------------

@@ -10,9 +10,10 @@ class HighscoreBook {
   public:
     virtual ~HighscoreBook() = default;
     // Makes sure the file exists; false when it had to be written and that failed.
-    virtual bool PrepareHighscoreFile() = 0;
-    // Offers a final score a place; false when a file operation failed (already reported).
-    virtual bool EnterHighscore(int points, const QString& name) = 0;
+    virtual bool prepareFile() = 0;
+    // Offers a final score a place, asking for the name to enter; false when a file operation
+    // failed (already reported).
+    virtual bool offerScore(int points, const QString& name) = 0;
 };
 
 }  // namespace zw

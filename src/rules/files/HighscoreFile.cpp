@@ -33,24 +33,24 @@ int decodeHighscore(const QByteArray& bytes, HighscoreTable& table) {
     return records;
 }
 
-int highscorePlace(const HighscoreTable& table, int points) {
+int highscoreIndex(const HighscoreTable& table, int points) {
     for (int n = 0; n < 5; ++n)
         if (table[std::size_t(n)].points <= points) return n;
     return -1;
 }
 
-void insertHighscore(HighscoreTable& table, int place, const QString& name, int points) {
-    for (int n = 4; n > place; --n) table[std::size_t(n)] = table[std::size_t(n - 1)];
-    table[std::size_t(place)] = HighscoreEntry{name.left(255), points};
+void insertHighscore(HighscoreTable& table, int index, const QString& name, int points) {
+    for (int n = 4; n > index; --n) table[std::size_t(n)] = table[std::size_t(n - 1)];
+    table[std::size_t(index)] = HighscoreEntry{name.left(255), points};
 }
 
 HighscoreFile::HighscoreFile(const QString& programDir, HighscorePrompts& prompts)
     : path_(QDir(programDir).filePath(QStringLiteral("Highscore.zwh"))), prompts_(prompts) {}
 
 namespace {
-// PrepareHighscoreFile's work, which touches nothing but the file: the text of its failure,
-// empty when the file is there.
-QString prepareFile(const QString& path) {
+// prepareFile's work, which touches nothing but the file: the text of its failure, empty when
+// the file is there.
+QString failureToPrepare(const QString& path) {
     removeStaleTemporaryFiles(path);
     if (QFile::exists(path)) return {};
     QString failure;
@@ -58,19 +58,19 @@ QString prepareFile(const QString& path) {
 }
 }  // namespace
 
-void HighscoreFile::prepareAhead() {
+void HighscoreFile::prepareFileAhead() {
     if (preparing_.valid()) return;
     try {
-        preparing_ = std::async(std::launch::async, prepareFile, path_);
+        preparing_ = std::async(std::launch::async, failureToPrepare, path_);
     } catch (const std::system_error&) {
-        // No thread to be had: PrepareHighscoreFile does the work itself.
+        // No thread to be had: prepareFile does the work itself.
     }
 }
 
-bool HighscoreFile::PrepareHighscoreFile() {
-    const QString failure = preparing_.valid() ? preparing_.get() : prepareFile(path_);
+bool HighscoreFile::prepareFile() {
+    const QString failure = preparing_.valid() ? preparing_.get() : failureToPrepare(path_);
     if (failure.isEmpty()) return true;
-    prompts_.fileError(failure);
+    prompts_.reportFileError(failure);
     return false;
 }
 
@@ -78,7 +78,7 @@ bool HighscoreFile::read(HighscoreTable& table) {
     QByteArray bytes;
     QString failure;
     if (!readFileUpTo(path_, kHighscoreFileSize, bytes, &failure)) {
-        prompts_.fileError(failure);
+        prompts_.reportFileError(failure);
         return false;
     }
     decodeHighscore(bytes, table);
@@ -88,14 +88,14 @@ bool HighscoreFile::read(HighscoreTable& table) {
 bool HighscoreFile::write(const HighscoreTable& table) {
     QString failure;
     if (writeFileSafely(path_, encodeHighscore(table), &failure)) return true;
-    prompts_.fileError(failure);
+    prompts_.reportFileError(failure);
     return false;
 }
 
-bool HighscoreFile::EnterHighscore(int points, const QString& name) {
+bool HighscoreFile::offerScore(int points, const QString& name) {
     if (points <= 0) return true;
     if (!read(table_)) return false;
-    if (highscorePlace(table_, points) < 0) return true;
+    if (highscoreIndex(table_, points) < 0) return true;
     QString answer;
     do {
         answer = prompts_.askName(name).left(255);
@@ -108,14 +108,14 @@ bool HighscoreFile::EnterHighscore(int points, const QString& name) {
         [&](const QByteArray& bytes) -> std::optional<QByteArray> {
             HighscoreTable now;
             decodeHighscore(bytes, now);
-            const int place = highscorePlace(now, points);
-            if (place < 0) return std::nullopt;
-            insertHighscore(now, place, answer, points);
+            const int index = highscoreIndex(now, points);
+            if (index < 0) return std::nullopt;
+            insertHighscore(now, index, answer, points);
             table_ = now;
             return encodeHighscore(now);
         },
         &failure);
-    if (!entered) prompts_.fileError(failure);
+    if (!entered) prompts_.reportFileError(failure);
     return entered;
 }
 

@@ -28,9 +28,11 @@ QByteArray encodeHighscore(const HighscoreTable& table);
 // Reads whole records into place 1, 2, ... as far as the bytes hold them; the places no record
 // fills keep what table held. Returns the number of records read.
 int decodeHighscore(const QByteArray& bytes, HighscoreTable& table);
-// The place (0-based) a score takes, a tie going above the older entry; -1 when none.
-int highscorePlace(const HighscoreTable& table, int points);
-void insertHighscore(HighscoreTable& table, int place, const QString& name, int points);
+// The index in table (place 1 is index 0) a score takes, a tie going above the older entry; -1
+// when it takes none.
+int highscoreIndex(const HighscoreTable& table, int points);
+// Puts the entry at index; those below it move down one place, and the last drops out.
+void insertHighscore(HighscoreTable& table, int index, const QString& name, int points);
 
 // What entering a score asks of the players.
 class HighscorePrompts {
@@ -39,7 +41,7 @@ class HighscorePrompts {
     // The input box "Highscoreeintrag"; Abbrechen gives back the proposed text.
     virtual QString askName(const QString& proposed) = 0;
     virtual bool confirmName(const QString& question) = 0;
-    virtual void fileError(const QString& text) = 0;
+    virtual void reportFileError(const QString& text) = 0;
 };
 
 // The file "Highscore.zwh" in the program's directory.
@@ -47,12 +49,12 @@ class HighscoreFile : public HighscoreBook {
   public:
     HighscoreFile(const QString& programDir, HighscorePrompts& prompts);
 
-    bool PrepareHighscoreFile() override;
-    // Begins PrepareHighscoreFile's work on a thread of its own. On a first start that work
-    // writes the file and waits for the disk, and the board can be built meanwhile.
-    // PrepareHighscoreFile then takes the outcome and reports a failure, as it would have.
-    void prepareAhead();
-    bool EnterHighscore(int points, const QString& name) override;
+    bool prepareFile() override;
+    // Begins prepareFile's work on a thread of its own. On a first start that work writes the
+    // file and waits for the disk, and the board can be built meanwhile. prepareFile then takes
+    // the outcome and reports a failure, as it would have.
+    void prepareFileAhead();
+    bool offerScore(int points, const QString& name) override;
 
     // Reads the table; false (error reported, table untouched) when the file cannot be read.
     bool read(HighscoreTable& table);

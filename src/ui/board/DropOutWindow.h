@@ -14,11 +14,9 @@ class DropOutWindow : public PictureWindow {
     // slot is the player who dropped out; its name is read now.
     DropOutWindow(Services& services, int slot, QWidget* parent = nullptr);
 
-    void Button1Click() { stopAndClose(); }
-
-    QLabel* LSpieler;
-    QLabel* Label1;
-    QPushButton* Button1;
+    QLabel* playerName;
+    QLabel* farewell;
+    QPushButton* closeButton;  // "Hmpf!": stops the sound and closes
 };
 
 }  // namespace zw

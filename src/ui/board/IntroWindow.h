@@ -13,10 +13,8 @@ class IntroWindow : public PictureWindow {
   public:
     explicit IntroWindow(Services& services, QWidget* parent = nullptr);
 
-    // The narration runs on until the players cut it off here.
-    void Button1Click() { stopAndClose(); }
-
-    QPushButton* Button1;
+    // "Maul halten!!!": the narration runs on until the players cut it off here.
+    QPushButton* closeButton;
 };
 
 }  // namespace zw

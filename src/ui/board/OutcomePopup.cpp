@@ -26,37 +26,33 @@ OutcomePopup::OutcomePopup(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("OutcomePopup"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
-    Image1 = new PictureBox(QStringLiteral("Image1"), QRect(0, 0, 300, 75), this);
-    connect(Image1, &PictureBox::clicked, this, &OutcomePopup::Image1Click);
+    picture = new PictureBox(QStringLiteral("Image1"), QRect(0, 0, 300, 75), this);
+    connect(picture, &PictureBox::clicked, this, &OutcomePopup::finish);
 
     // The timer runs from creation. It keeps ticking, so a tick that comes while a library
     // message still holds the popup back closes it at the next tick after it is shown.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &OutcomePopup::Timer1Timer);
-    Timer1->start();
+    closeTimer = new QTimer(this);
+    closeTimer->setObjectName(QStringLiteral("Timer1"));
+    closeTimer->setInterval(1000);
+    connect(closeTimer, &QTimer::timeout, this, &OutcomePopup::closeIfShown);
+    closeTimer->start();
 
-    const OutcomePicture picture = startOutcomeComment(services, reportToParent());
+    const OutcomePicture outcome = startOutcomeComment(services, reportToParent());
     QString name = QStringLiteral("Spielausgang");
-    if (picture == OutcomePicture::Won) {
-        Image1->setPixmap(outcomePicture(QStringLiteral("gewonnen.png"),
-                                         QStringLiteral("GEWONNEN!!!"), Qt::green));
+    if (outcome == OutcomePicture::Won) {
+        picture->setPixmap(outcomePicture(QStringLiteral("gewonnen.png"),
+                                          QStringLiteral("GEWONNEN!!!"), Qt::green));
         name = QStringLiteral("Gewonnen");
-    } else if (picture == OutcomePicture::Lost) {
-        Image1->setPixmap(
+    } else if (outcome == OutcomePicture::Lost) {
+        picture->setPixmap(
             outcomePicture(QStringLiteral("verloren.png"), QStringLiteral("VERLOREN!!!"), Qt::red));
         name = QStringLiteral("Verloren");
     }
     setAccessibleName(name);
-    Image1->makeClickable(name);
+    picture->makeClickable(name);
 }
 
-void OutcomePopup::Image1Click() {
-    finish();
-}
-
-void OutcomePopup::Timer1Timer() {
+void OutcomePopup::closeIfShown() {
     if (isVisible()) finish();
 }
 

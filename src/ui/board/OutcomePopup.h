@@ -14,11 +14,11 @@ class OutcomePopup : public PictureWindow {
   public:
     explicit OutcomePopup(Services& services, QWidget* parent = nullptr);
 
-    void Image1Click();
-    void Timer1Timer();
+    // The beat of closeTimer: closes the popup once it is on the screen.
+    void closeIfShown();
 
-    PictureBox* Image1;
-    QTimer* Timer1;
+    PictureBox* picture;  // a click on it closes the popup
+    QTimer* closeTimer;
 };
 
 }  // namespace zw

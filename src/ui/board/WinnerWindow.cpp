@@ -7,14 +7,13 @@ WinnerWindow::WinnerWindow(Services& services, QWidget* parent)
     : PictureWindow(services, parent, QStringLiteral("Der Sieger steht fest!"), QSize(450, 337),
                     QStringLiteral("trophy.png")) {
     setObjectName(QStringLiteral("WinnerWindow"));
-    lsieger = makeLabel(this, QStringLiteral("lsieger"), QString(), QRect(144, 296, 161, 22),
-                        {.pixels = 19, .bold = true}, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    showName(lsieger, services.state.WinnerName);
-    SpeedButton1 =
-        makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("JUHU!!!"),
-                       QRect(352, 296, 89, 33), {.pixels = 19, .bold = true}, Qt::yellow);
-    makeMainButton(SpeedButton1);
-    connect(SpeedButton1, &QPushButton::clicked, this, &WinnerWindow::SpeedButton1Click);
+    winnerName =
+        makeLabel(this, QStringLiteral("lsieger"), QString(), QRect(144, 296, 161, 22),
+                  {.pixels = 19, .bold = true}, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
+    showName(winnerName, services.state.WinnerName);
+    closeButton =
+        makeCloseButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("JUHU!!!"),
+                        QRect(352, 296, 89, 33), {.pixels = 19, .bold = true}, Qt::yellow);
 
     playWithSoundEffects(services, QStringLiteral("MMRES003.DLL"), QStringLiteral("Sieg"),
                          reportToParent());

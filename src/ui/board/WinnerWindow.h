@@ -13,10 +13,8 @@ class WinnerWindow : public PictureWindow {
   public:
     explicit WinnerWindow(Services& services, QWidget* parent = nullptr);
 
-    void SpeedButton1Click() { stopAndClose(); }
-
-    QLabel* lsieger;
-    QPushButton* SpeedButton1;
+    QLabel* winnerName;
+    QPushButton* closeButton;  // "JUHU!!!": stops the fanfare and closes
 };
 
 }  // namespace zw

@@ -7,7 +7,7 @@
 
 namespace zw {
 
-const QString CreditsWindow::kSlideTexts[5] = {
+const QString CreditsWindow::kSlideTexts[kSlides - 1] = {
     QStringLiteral("Die Zwiebelbande präsentiert"),
     QStringLiteral("Zwiebeltanz!"),
     QStringLiteral("Das frivole Partyspiel für 2 bis 4 Personen"),
@@ -34,52 +34,50 @@ CreditsWindow::CreditsWindow(Services& services, QWidget* parent)
                     QStringLiteral("infoscape.png")) {
     setObjectName(QStringLiteral("CreditsWindow"));
 
-    for (int i = 0; i < 6; ++i) {
-        t[i] = new Slide;
-        t[i]->setParent(this);
-        t[i]->setObjectName(QStringLiteral("t%1").arg(i + 1));
-        if (i < 5) {
-            t[i]->picture = slidePicture(i + 1);
-            t[i]->text = kSlideTexts[i];
+    for (int i = 0; i < kSlides; ++i) {
+        slides[i] = new Slide;
+        slides[i]->setParent(this);
+        slides[i]->setObjectName(QStringLiteral("t%1").arg(i + 1));
+        if (i < kSlides - 1) {
+            slides[i]->picture = slidePicture(i + 1);
+            slides[i]->text = kSlideTexts[i];
         }
     }
-    titel = new PictureBox(QStringLiteral("titel"), QRect(160, 216, 300, 113), this);
-    titel->setPixmap(t[0]->picture);
-    titel->setAccessibleName(t[0]->text);
+    slideShown = new PictureBox(QStringLiteral("titel"), QRect(160, 216, 300, 113), this);
+    slideShown->setPixmap(slide(1)->picture);
+    slideShown->setAccessibleName(slide(1)->text);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 360, 480, 135);
-    Panel1->setAutoFillBackground(true);  // the window's palette is black
-    SpeedButton1 =
-        makeFlatButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"),
-                       QRect(183, 96, 113, 30), {.pixels = 21, .bold = true}, Qt::yellow);
-    makeMainButton(SpeedButton1);
-    connect(SpeedButton1, &QPushButton::clicked, this, &CreditsWindow::SpeedButton1Click);
+    buttonPanel = new QWidget(this);
+    buttonPanel->setObjectName(QStringLiteral("Panel1"));
+    buttonPanel->setGeometry(0, 360, 480, 135);
+    buttonPanel->setAutoFillBackground(true);  // the window's palette is black
+    closeButton =
+        makeCloseButton(buttonPanel, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"),
+                        QRect(183, 96, 113, 30), {.pixels = 21, .bold = true}, Qt::yellow);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3500);
-    connect(Timer1, &QTimer::timeout, this, &CreditsWindow::Timer1Timer);
-    Timer1->start();
+    slideTimer = new QTimer(this);
+    slideTimer->setObjectName(QStringLiteral("Timer1"));
+    slideTimer->setInterval(3500);
+    connect(slideTimer, &QTimer::timeout, this, &CreditsWindow::showNextSlide);
+    slideTimer->start();
 
     if (services.options.SoundEffects)
         playOnce(services.shelf, QStringLiteral("MMRES001.DLL"), QStringLiteral("Intro"),
                  reportToParent());
 }
 
-void CreditsWindow::Timer1Timer() {
-    ++slide_;
-    if (slide_ >= 1 && slide_ <= 6) {
-        const Slide* next = t[slide_ - 1];
-        titel->setPixmap(next->picture);
+void CreditsWindow::showNextSlide() {
+    ++slideNumber_;
+    if (slideNumber_ >= 1 && slideNumber_ <= kSlides) {
+        const Slide* next = slide(slideNumber_);
+        slideShown->setPixmap(next->picture);
         // The last slide is empty: nothing left to show, and a name that says so rather than
         // the layout name an empty one falls back to.
         setAccessibleNameIfNew(
-            titel, next->text.isEmpty() ? QStringLiteral("Vorspann zu Ende") : next->text);
-        titel->setVisible(!next->picture.isNull() || !next->text.isEmpty());
+            slideShown, next->text.isEmpty() ? QStringLiteral("Vorspann zu Ende") : next->text);
+        slideShown->setVisible(!next->picture.isNull() || !next->text.isEmpty());
     }
-    if (slide_ >= 6) Timer1->stop();
+    if (slideNumber_ >= kSlides) slideTimer->stop();
 }
 
 }  // namespace zw

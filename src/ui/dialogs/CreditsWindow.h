@@ -16,28 +16,32 @@ class CreditsWindow : public PictureWindow {
   public:
     explicit CreditsWindow(Services& services, QWidget* parent = nullptr);
 
-    // What each of the five slides says, for whoever cannot see it.
-    static const QString kSlideTexts[5];
+    // What each of the five slides says, for whoever cannot see it; the sixth is empty.
+    static constexpr int kSlides = 6;
+    static const QString kSlideTexts[kSlides - 1];
 
-    void Timer1Timer();
-    void SpeedButton1Click() { stopAndClose(); }
+    // The beat of the slide show: the next slide, until the sixth, empty one ends it.
+    void showNextSlide();
 
-    int slide() const { return slide_; }
+    // The slide on show, 1 to kSlides.
+    int slideNumber() const { return slideNumber_; }
 
-    // t1..t6: the slides that titel takes over in turn. They are never shown, so they are no
-    // widgets: a screen reader would find them beside the one on show.
+    // The slides that slideShown takes over in turn ("t1".."t6"). They are never shown, so
+    // they are no widgets: a screen reader would find them beside the one on show.
     struct Slide : QObject {
         QPixmap picture;
         QString text;
     };
-    PictureBox* titel;
-    Slide* t[6];
-    QWidget* Panel1;
-    QPushButton* SpeedButton1;
-    QTimer* Timer1;
+    const Slide* slide(int number) const { return slides[number - 1]; }
+
+    PictureBox* slideShown;
+    Slide* slides[kSlides];
+    QWidget* buttonPanel;
+    QPushButton* closeButton;  // "Schließen": stops the music and closes
+    QTimer* slideTimer;
 
   private:
-    int slide_ = 1;
+    int slideNumber_ = 1;
 };
 
 }  // namespace zw

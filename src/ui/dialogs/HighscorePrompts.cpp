@@ -16,7 +16,7 @@ bool BoxPrompts::confirmName(const QString& question) {
     return Boxes::confirm(parent_, question);
 }
 
-void BoxPrompts::fileError(const QString& text) {
+void BoxPrompts::reportFileError(const QString& text) {
     QApplication::beep();
     Boxes::error(parent_, text);
 }

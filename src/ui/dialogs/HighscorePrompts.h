@@ -14,7 +14,7 @@ class BoxPrompts : public HighscorePrompts {
     void setParent(QWidget* parent) { parent_ = parent; }
     QString askName(const QString& proposed) override;
     bool confirmName(const QString& question) override;
-    void fileError(const QString& text) override;
+    void reportFileError(const QString& text) override;
 
   private:
     QWidget* parent_;

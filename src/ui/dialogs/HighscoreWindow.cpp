@@ -29,21 +29,20 @@ HighscoreWindow::HighscoreWindow(Services& services, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         const QString place = QString::number(i + 1);
         // Name and points in a row of their own, which a screen reader reads as one place.
-        row[i] = new LabelRow(this, QStringLiteral("row") + place,
-                              QRect(kNameLeft, kRowTop[i], kPointsLeft + 84 - kNameLeft, 21));
-        n[i] =
-            makeLabel(row[i], QStringLiteral("n") + place, QStringLiteral("leer"),
+        placeRows[i] = new LabelRow(this, QStringLiteral("row") + place,
+                                    QRect(kNameLeft, kRowTop[i], kPointsLeft + 84 - kNameLeft, 21));
+        nameLabels[i] =
+            makeLabel(placeRows[i], QStringLiteral("n") + place, QStringLiteral("leer"),
                       QRect(0, 0, 161, 21), rowFont, Qt::yellow, Qt::AlignLeft | Qt::AlignVCenter);
-        p[i] = makeLabel(row[i], QStringLiteral("p") + place, QStringLiteral("0"),
-                         QRect(kPointsLeft - kNameLeft, 0, 84, 21), rowFont, Qt::yellow,
-                         Qt::AlignRight | Qt::AlignVCenter);
-        row[i]->setAccessibleName(placeSpoken(i + 1, n[i]->text(), p[i]->text()));
+        pointsLabels[i] = makeLabel(placeRows[i], QStringLiteral("p") + place, QStringLiteral("0"),
+                                    QRect(kPointsLeft - kNameLeft, 0, 84, 21), rowFont, Qt::yellow,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+        placeRows[i]->setAccessibleName(
+            placeSpoken(i + 1, nameLabels[i]->text(), pointsLabels[i]->text()));
     }
-    SpeedButton1 =
-        makeFlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("OK"),
-                       QRect(168, 296, 105, 41), {.pixels = 43, .bold = true}, Qt::white);
-    makeMainButton(SpeedButton1);
-    connect(SpeedButton1, &QPushButton::clicked, this, &HighscoreWindow::SpeedButton1Click);
+    closeButton =
+        makeCloseButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("OK"),
+                        QRect(168, 296, 105, 41), {.pixels = 43, .bold = true}, Qt::white);
 
     playWithSoundEffects(services, QStringLiteral("MMRES002.DLL"), QStringLiteral("Score"),
                          reportToParent());
@@ -53,9 +52,10 @@ HighscoreWindow::HighscoreWindow(Services& services, QWidget* parent)
     HighscoreTable table;
     if (!HighscoreFile(services.state.ProgramDir, prompts).read(table)) return;
     for (int i = 0; i < 5; ++i) {
-        showName(n[i], table[std::size_t(i)].name);
-        p[i]->setText(QString::number(table[std::size_t(i)].points));
-        row[i]->setAccessibleName(placeSpoken(i + 1, table[std::size_t(i)].name, p[i]->text()));
+        const HighscoreEntry& entry = table[std::size_t(i)];
+        showName(nameLabels[i], entry.name);
+        pointsLabels[i]->setText(QString::number(entry.points));
+        placeRows[i]->setAccessibleName(placeSpoken(i + 1, entry.name, pointsLabels[i]->text()));
     }
 }
 

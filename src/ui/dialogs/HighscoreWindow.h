@@ -15,12 +15,11 @@ class HighscoreWindow : public PictureWindow {
   public:
     explicit HighscoreWindow(Services& services, QWidget* parent = nullptr);
 
-    void SpeedButton1Click() { stopAndClose(); }
-
-    LabelRow* row[5];  // n and p of one place
-    QLabel* n[5];
-    QLabel* p[5];
-    QPushButton* SpeedButton1;
+    // Places 1 to 5, best first: the name and the points of each in a row of their own.
+    LabelRow* placeRows[5];
+    QLabel* nameLabels[5];
+    QLabel* pointsLabels[5];
+    QPushButton* closeButton;  // "OK": stops the music and closes
 };
 
 }  // namespace zw

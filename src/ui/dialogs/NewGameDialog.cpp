@@ -28,26 +28,26 @@ NewGameDialog::NewGameDialog(QWidget* parent, Confirm confirm)
     QWidget* previous = nullptr;
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        cb[i] = makeCheckBox(
+        takesPart[i] = makeCheckBox(
             this, QStringLiteral("cb") + n, QStringLiteral("Spieler ") + n,
             QRect(8, kBoxTop[i], 105, 17),
             {.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}, Qt::white);
-        cb[i]->setChecked(true);
+        takesPart[i]->setChecked(true);
         // Every change counts, not only a click: a screen reader ticks a box without one.
-        connect(cb[i], &QCheckBox::toggled, this, &NewGameDialog::cb1Click);
+        connect(takesPart[i], &QCheckBox::toggled, this, &NewGameDialog::updateStartButton);
 
-        e[i] = new QLineEdit(QStringLiteral("Spieler ") + n, this);
-        e[i]->setObjectName(QStringLiteral("e") + n);
-        e[i]->setAccessibleName(QStringLiteral("Name Spieler ") + n);
-        e[i]->setGeometry(26, kEditTop[i], 153, 21);
-        e[i]->setFont(
+        playerName[i] = new QLineEdit(QStringLiteral("Spieler ") + n, this);
+        playerName[i]->setObjectName(QStringLiteral("e") + n);
+        playerName[i]->setAccessibleName(QStringLiteral("Name Spieler ") + n);
+        playerName[i]->setGeometry(26, kEditTop[i], 153, 21);
+        playerName[i]->setFont(
             gameFont({.pixels = 11, .bold = true, .family = QStringLiteral("MS Sans Serif")}));
-        e[i]->setStyleSheet(editStyle);
-        e[i]->setMaxLength(32767);
+        playerName[i]->setStyleSheet(editStyle);
+        playerName[i]->setMaxLength(32767);
 
-        if (previous) setTabOrder(previous, cb[i]);
-        setTabOrder(cb[i], e[i]);
-        previous = e[i];
+        if (previous) setTabOrder(previous, takesPart[i]);
+        setTabOrder(takesPart[i], playerName[i]);
+        previous = playerName[i];
     }
 
     const QString buttonStyle = QStringLiteral(
@@ -55,45 +55,46 @@ NewGameDialog::NewGameDialog(QWidget* parent, Confirm confirm)
         "rgba(255,255,255,110); border-radius: 3px; }"
         "QPushButton:hover { background: rgba(255,255,255,40); }"
         "QPushButton:disabled { color: rgba(255,255,255,90); }");
-    b1 = new QPushButton(QStringLiteral("Los geht's"), this);
-    b1->setObjectName(QStringLiteral("b1"));
-    b1->setGeometry(224, 216, 105, 25);
-    b2 = new QPushButton(QStringLiteral("Doch nicht..."), this);
-    b2->setObjectName(QStringLiteral("b2"));
-    b2->setGeometry(224, 256, 105, 25);
-    for (QPushButton* b : {b1, b2}) {
+    startButton = new QPushButton(QStringLiteral("Los geht's"), this);
+    startButton->setObjectName(QStringLiteral("b1"));
+    startButton->setGeometry(224, 216, 105, 25);
+    cancelButton = new QPushButton(QStringLiteral("Doch nicht..."), this);
+    cancelButton->setObjectName(QStringLiteral("b2"));
+    cancelButton->setGeometry(224, 256, 105, 25);
+    for (QPushButton* b : {startButton, cancelButton}) {
         b->setFont(gameFont({.pixels = 16, .bold = true}));
         b->setStyleSheet(buttonStyle);
         b->setAutoDefault(true);  // Enter presses the focused button, else "Los geht's"
     }
-    makeMainButton(b1);
-    connect(b1, &QPushButton::clicked, this, &NewGameDialog::b1Click);
-    connect(b2, &QPushButton::clicked, this, &NewGameDialog::b2Click);
+    makeMainButton(startButton);
+    connect(startButton, &QPushButton::clicked, this, &NewGameDialog::startGame);
+    connect(cancelButton, &QPushButton::clicked, this, &NewGameDialog::cancel);
 }
 
-int NewGameDialog::CBChecked() const {
+int NewGameDialog::playersTakingPart() const {
     int count = 0;
-    for (const QCheckBox* box : cb) count += box->isChecked() ? 1 : 0;
+    for (const QCheckBox* box : takesPart) count += box->isChecked() ? 1 : 0;
     return count;
 }
 
-void NewGameDialog::cb1Click() {
-    b1->setEnabled(CBChecked() >= 2);
+void NewGameDialog::updateStartButton() {
+    startButton->setEnabled(playersTakingPart() >= 2);
 }
 
-void NewGameDialog::b1Click() {
-    if (CBChecked() < 2) return;  // a game needs two players, however the button was pressed
+void NewGameDialog::startGame() {
+    // A game needs two players, however the button was pressed.
+    if (playersTakingPart() < 2) return;
     std::array<bool, 4> ticked;
     std::array<QString, 4> names;
     for (int i = 0; i < 4; ++i) {
-        ticked[std::size_t(i)] = cb[i]->isChecked();
-        names[std::size_t(i)] = e[i]->text();
+        ticked[std::size_t(i)] = takesPart[i]->isChecked();
+        names[std::size_t(i)] = playerName[i]->text();
     }
     confirm_(ticked, names);
     finish();
 }
 
-void NewGameDialog::b2Click() {
+void NewGameDialog::cancel() {
     finish();
 }
 

@@ -20,15 +20,20 @@ class NewGameDialog : public GameDialog {
     // confirm runs for "Los geht's"; "Doch nicht..." leaves the game state as it is.
     NewGameDialog(QWidget* parent, Confirm confirm);
 
-    int CBChecked() const;
-    void cb1Click();
-    void b1Click();
-    void b2Click();
+    // How many slots are ticked to take part.
+    int playersTakingPart() const;
+    // "Los geht's" can be pressed while two players or more take part.
+    void updateStartButton();
+    // "Los geht's": hands the ticks and names to confirm and closes.
+    void startGame();
+    // "Doch nicht...": closes without a change.
+    void cancel();
 
-    QCheckBox* cb[4];
-    QLineEdit* e[4];
-    QPushButton* b1;
-    QPushButton* b2;
+    // Slot n (1 to 4) at index n - 1: whether it takes part, and its player's name.
+    QCheckBox* takesPart[4];
+    QLineEdit* playerName[4];
+    QPushButton* startButton;
+    QPushButton* cancelButton;
 
   private:
     Confirm confirm_;

@@ -67,7 +67,8 @@ QLabel* OptionDialog::label(QWidget* parent, const QString& name, const QString&
     return l;
 }
 
-QPushButton* OptionDialog::button(const QString& name, const QString& caption, const QRect& rect) {
+QPushButton* OptionDialog::makeButton(const QString& name, const QString& caption,
+                                      const QRect& rect) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setGeometry(rect);
@@ -76,16 +77,17 @@ QPushButton* OptionDialog::button(const QString& name, const QString& caption, c
     return b;
 }
 
-QPushButton* OptionDialog::okButton(const QString& name, const QRect& rect) {
-    QPushButton* b = button(name, QStringLiteral("OK"), rect);
+QPushButton* OptionDialog::makeOkButton(const QString& name, const QRect& rect) {
+    QPushButton* b = makeButton(name, QStringLiteral("OK"), rect);
     b->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     makeMainButton(b);
     return b;
 }
 
-QPushButton* OptionDialog::cancelButton(const QString& name, const QRect& rect) {
-    QPushButton* b = button(name, QStringLiteral("Abbrechen"), rect);
+QPushButton* OptionDialog::makeCancelButton(const QString& name, const QRect& rect) {
+    QPushButton* b = makeButton(name, QStringLiteral("Abbrechen"), rect);
     b->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(b, &QPushButton::clicked, this, &OptionDialog::cancel);
     return b;
 }
 

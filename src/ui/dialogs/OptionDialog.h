@@ -21,8 +21,11 @@ class OptionDialog : public GameDialog {
     OptionDialog(QWidget* parent, const QString& caption, QSize client, const QColor& gradient,
                  const QColor& text);
 
+    // "Abbrechen", and Escape: closes and changes nothing.
+    void cancel() { finish(); }
+
   protected:
-    void reject() override { finish(); }
+    void reject() override { cancel(); }
     void paintEvent(QPaintEvent* event) override;
 
     void heading(const QString& text, int height, int pixels);
@@ -30,9 +33,10 @@ class OptionDialog : public GameDialog {
     QGroupBox* group(const QString& name, const QString& title, const QRect& rect);
     QLabel* label(QWidget* parent, const QString& name, const QString& text, QPoint at);
     // A plain button; OK and Cancel take the platform's caption and glyph.
-    QPushButton* button(const QString& name, const QString& caption, const QRect& rect);
-    QPushButton* okButton(const QString& name, const QRect& rect);
-    QPushButton* cancelButton(const QString& name, const QRect& rect);
+    QPushButton* makeButton(const QString& name, const QString& caption, const QRect& rect);
+    QPushButton* makeOkButton(const QString& name, const QRect& rect);
+    // Its click cancels.
+    QPushButton* makeCancelButton(const QString& name, const QRect& rect);
     // A check box in the dialogs' colour, with the game's flat box.
     QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text,
                         const QRect& rect);

@@ -22,57 +22,57 @@ PreferencesDialog::PreferencesDialog(Services& services, QWidget* parent)
 
     QGroupBox* media = group(QStringLiteral("GroupBox1"), QStringLiteral("Multimedia-Elemente"),
                              QRect(0, 104, 201, 105));
-    cb1 = checkBox(media, QStringLiteral("cb1"), QStringLiteral("Soundeffekte"),
-                   QRect(8, 24, 121, 17));
-    cb2 = checkBox(media, QStringLiteral("cb2"), QStringLiteral("Olga's Kommentare"),
-                   QRect(8, 48, 121, 17));
-    cb3 = checkBox(media, QStringLiteral("cb3"), QStringLiteral("Kurzeinführungen"),
-                   QRect(8, 72, 121, 17));
+    soundEffects = checkBox(media, QStringLiteral("cb1"), QStringLiteral("Soundeffekte"),
+                            QRect(8, 24, 121, 17));
+    olgaComments = checkBox(media, QStringLiteral("cb2"), QStringLiteral("Olga's Kommentare"),
+                            QRect(8, 48, 121, 17));
+    shortIntros = checkBox(media, QStringLiteral("cb3"), QStringLiteral("Kurzeinführungen"),
+                           QRect(8, 72, 121, 17));
 
     QGroupBox* start = group(QStringLiteral("GroupBox2"), QStringLiteral("Startprofil"),
                              QRect(216, 104, 201, 105));
-    cb4 = checkBox(start, QStringLiteral("cb4"), QStringLiteral("Profil automatisch laden"),
-                   QRect(8, 24, 185, 17));
+    loadProfileAtStart =
+        checkBox(start, QStringLiteral("cb4"), QStringLiteral("Profil automatisch laden"),
+                 QRect(8, 24, 185, 17));
     QLabel* name = label(start, QStringLiteral("Label3"), QStringLiteral("Dateiname:"), {28, 56});
-    prof = new QLineEdit(start);
-    prof->setObjectName(QStringLiteral("prof"));
-    prof->setGeometry(28, 72, 165 - 22, 21);
-    prof->setFont(gameFont({.pixels = 11}));
-    prof->setAccessibleName(QStringLiteral("Dateiname"));
-    name->setBuddy(prof);
-    profBrowse = new QToolButton(start);
-    profBrowse->setObjectName(QStringLiteral("profBrowse"));
-    profBrowse->setGeometry(28 + 165 - 21, 72, 21, 21);
-    profBrowse->setText(QStringLiteral("…"));
-    profBrowse->setAccessibleName(QStringLiteral("Startprofil auswählen"));
-    profBrowse->setToolTip(profBrowse->accessibleName());
-    connect(profBrowse, &QToolButton::clicked, this, &PreferencesDialog::browseClick);
+    profileFile = new QLineEdit(start);
+    profileFile->setObjectName(QStringLiteral("prof"));
+    profileFile->setGeometry(28, 72, 165 - 22, 21);
+    profileFile->setFont(gameFont({.pixels = 11}));
+    profileFile->setAccessibleName(QStringLiteral("Dateiname"));
+    name->setBuddy(profileFile);
+    chooseProfileButton = new QToolButton(start);
+    chooseProfileButton->setObjectName(QStringLiteral("profBrowse"));
+    chooseProfileButton->setGeometry(28 + 165 - 21, 72, 21, 21);
+    chooseProfileButton->setText(QStringLiteral("…"));
+    chooseProfileButton->setAccessibleName(QStringLiteral("Startprofil auswählen"));
+    chooseProfileButton->setToolTip(chooseProfileButton->accessibleName());
+    connect(chooseProfileButton, &QToolButton::clicked, this, &PreferencesDialog::chooseProfile);
 
-    BitBtn1 = okButton(QStringLiteral("BitBtn1"), QRect(113, 216, 89, 25));
-    BitBtn2 = cancelButton(QStringLiteral("BitBtn2"), QRect(217, 216, 89, 25));
-    connect(BitBtn1, &QPushButton::clicked, this, &PreferencesDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &PreferencesDialog::BitBtn2Click);
+    okButton = makeOkButton(QStringLiteral("BitBtn1"), QRect(113, 216, 89, 25));
+    cancelButton = makeCancelButton(QStringLiteral("BitBtn2"), QRect(217, 216, 89, 25));
+    connect(okButton, &QPushButton::clicked, this, &PreferencesDialog::saveAndClose);
 
     // A file that cannot be read is said at once; its OK would not overwrite it either.
     QString unreadable;
     const StartSettings s = readStartSettings(settingsPath_, &unreadable);
     if (!unreadable.isEmpty()) Boxes::error(parent, unreadable);
-    cb1->setChecked(s.soundEffects);
-    cb2->setChecked(s.olgaComments);
-    cb3->setChecked(s.shortIntros);
-    cb4->setChecked(s.preload);
-    prof->setText(s.profileFile);
+    soundEffects->setChecked(s.soundEffects);
+    olgaComments->setChecked(s.olgaComments);
+    shortIntros->setChecked(s.shortIntros);
+    loadProfileAtStart->setChecked(s.preload);
+    profileFile->setText(s.profileFile);
 }
 
 StartSettings PreferencesDialog::shown() const {
-    return StartSettings{.soundEffects = cb1->isChecked(),
-                         .olgaComments = cb2->isChecked(),
-                         .shortIntros = cb3->isChecked(),
-                         .preload = cb4->isChecked(),
-                         .profileFile = prof->text()};
+    return StartSettings{.soundEffects = soundEffects->isChecked(),
+                         .olgaComments = olgaComments->isChecked(),
+                         .shortIntros = shortIntros->isChecked(),
+                         .preload = loadProfileAtStart->isChecked(),
+                         .profileFile = profileFile->text()};
 }
 
-void PreferencesDialog::BitBtn1Click() {
+void PreferencesDialog::saveAndClose() {
     QString failure;
     if (!writeStartSettings(settingsPath_, shown(), &failure)) {
         // The file is as it was; the window stays open, so nothing typed is lost.
@@ -82,13 +82,9 @@ void PreferencesDialog::BitBtn1Click() {
     finish();
 }
 
-void PreferencesDialog::BitBtn2Click() {
-    finish();
-}
-
-void PreferencesDialog::browseClick() {
+void PreferencesDialog::chooseProfile() {
     const QString file = chooseFile(this, programDir_, profileFiles(FileChoice::Open));
-    if (!file.isEmpty()) prof->setText(file);
+    if (!file.isEmpty()) profileFile->setText(file);
 }
 
 }  // namespace zw

@@ -18,18 +18,19 @@ class PreferencesDialog : public OptionDialog {
   public:
     explicit PreferencesDialog(Services& services, QWidget* parent = nullptr);
 
-    void BitBtn1Click();  // OK: writes the five keys and closes
-    void BitBtn2Click();  // Cancel
-    void browseClick();   // the file-name field's button
+    // OK: writes the five keys and closes; a file that cannot be written keeps it open.
+    void saveAndClose();
+    // The file dialog behind the file-name field: the chosen profile goes into it.
+    void chooseProfile();
 
-    QCheckBox* cb1;
-    QCheckBox* cb2;
-    QCheckBox* cb3;
-    QCheckBox* cb4;
-    QLineEdit* prof;
-    QToolButton* profBrowse;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QCheckBox* soundEffects;
+    QCheckBox* olgaComments;
+    QCheckBox* shortIntros;
+    QCheckBox* loadProfileAtStart;
+    QLineEdit* profileFile;
+    QToolButton* chooseProfileButton;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
   private:
     StartSettings shown() const;

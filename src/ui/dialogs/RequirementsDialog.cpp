@@ -16,7 +16,7 @@ struct Field {
     const char* label;
 };
 
-// In the order of kRequirementFields, which is also the order of sp1..sp7.
+// In the order of kRequirementFields, which is also the order of the dialog's fields.
 const Field kFields[] = {
     {4, 8, "Erforderliche Anzahl an Sechsen (4-8):"},
     {10, 25, "Tonsequenzlänge (10-25)"},
@@ -65,45 +65,46 @@ RequirementsDialog::RequirementsDialog(Services& services, QWidget* parent)
             const Field& field = kFields[i];
             const QString text = QString::fromUtf8(field.label);
             QLabel* l = label(box, QStringLiteral("Label%1").arg(i + 3), text, {8, 16 + 40 * k});
-            sp[i] = new QSpinBox(box);
-            sp[i]->setObjectName(QStringLiteral("sp%1").arg(i + 1));
-            sp[i]->setGeometry(8, 32 + 40 * k, 49, 21);
-            sp[i]->setFont(gameFont({.pixels = 11}));
-            sp[i]->setRange(field.minimum, field.maximum);
+            requirementBoxes[i] = new QSpinBox(box);
+            requirementBoxes[i]->setObjectName(QStringLiteral("sp%1").arg(i + 1));
+            requirementBoxes[i]->setGeometry(8, 32 + 40 * k, 49, 21);
+            requirementBoxes[i]->setFont(gameFont({.pixels = 11}));
+            requirementBoxes[i]->setRange(field.minimum, field.maximum);
             // The label says what it counts; the group says for which game, since Rozid and
             // Daz-Udivar ask the same questions.
-            sp[i]->setAccessibleName(text);
-            sp[i]->setAccessibleDescription(title);
-            l->setBuddy(sp[i]);
+            requirementBoxes[i]->setAccessibleName(text);
+            requirementBoxes[i]->setAccessibleDescription(title);
+            l->setBuddy(requirementBoxes[i]);
         }
     }
 
-    BitBtn1 =
-        button(QStringLiteral("BitBtn1"), QStringLiteral("Profil laden"), QRect(8, 320, 105, 25));
-    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Profil speichern"),
-                     QRect(116, 320, 105, 25));
-    BitBtn3 = okButton(QStringLiteral("BitBtn3"), QRect(224, 320, 105, 25));
-    BitBtn4 = cancelButton(QStringLiteral("BitBtn4"), QRect(332, 320, 105, 25));
-    connect(BitBtn1, &QPushButton::clicked, this, &RequirementsDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &RequirementsDialog::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &RequirementsDialog::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &RequirementsDialog::BitBtn4Click);
+    loadButton = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Profil laden"),
+                            QRect(8, 320, 105, 25));
+    saveButton = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Profil speichern"),
+                            QRect(116, 320, 105, 25));
+    okButton = makeOkButton(QStringLiteral("BitBtn3"), QRect(224, 320, 105, 25));
+    cancelButton = makeCancelButton(QStringLiteral("BitBtn4"), QRect(332, 320, 105, 25));
+    connect(loadButton, &QPushButton::clicked, this, &RequirementsDialog::loadProfile);
+    connect(saveButton, &QPushButton::clicked, this, &RequirementsDialog::saveProfile);
+    connect(okButton, &QPushButton::clicked, this, &RequirementsDialog::applyAndClose);
 
     showValues(state_.Requirements);
 }
 
 Requirements RequirementsDialog::shown() const {
     Requirements r;
-    for (int i = 0; i < kRequirementCount; ++i) r.*kRequirementFields[i] = sp[i]->value();
+    for (int i = 0; i < kRequirementCount; ++i)
+        r.*kRequirementFields[i] = requirementBoxes[i]->value();
     return r;
 }
 
 void RequirementsDialog::showValues(const Requirements& r) {
     // A value outside a field's range shows as the nearest one the field allows.
-    for (int i = 0; i < kRequirementCount; ++i) sp[i]->setValue(r.*kRequirementFields[i]);
+    for (int i = 0; i < kRequirementCount; ++i)
+        requirementBoxes[i]->setValue(r.*kRequirementFields[i]);
 }
 
-void RequirementsDialog::BitBtn1Click() {
+void RequirementsDialog::loadProfile() {
     const QString file = chooseFile(this, state_.ProgramDir, profileFiles(FileChoice::Open));
     if (file.isEmpty()) return;
     Requirements loaded;
@@ -115,7 +116,7 @@ void RequirementsDialog::BitBtn1Click() {
     showValues(loaded);
 }
 
-void RequirementsDialog::BitBtn2Click() {
+void RequirementsDialog::saveProfile() {
     const QString file =
         chooseFile(this, state_.ProgramDir, profileFiles(FileChoice::SaveWithoutQuestion));
     if (file.isEmpty()) return;
@@ -123,12 +124,8 @@ void RequirementsDialog::BitBtn2Click() {
     if (!writeProfile(file, shown(), &failure)) Boxes::error(this, failure);
 }
 
-void RequirementsDialog::BitBtn3Click() {
+void RequirementsDialog::applyAndClose() {
     state_.Requirements = shown();
-    finish();
-}
-
-void RequirementsDialog::BitBtn4Click() {
     finish();
 }
 

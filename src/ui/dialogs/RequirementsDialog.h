@@ -15,17 +15,19 @@ class RequirementsDialog : public OptionDialog {
   public:
     explicit RequirementsDialog(Services& services, QWidget* parent = nullptr);
 
-    void BitBtn1Click();  // "Profil laden": into the fields only
-    void BitBtn2Click();  // "Profil speichern": the fields as shown
-    void BitBtn3Click();  // OK
-    void BitBtn4Click();  // Cancel
+    // "Profil laden": a profile file into the fields only; the game's stay as they are.
+    void loadProfile();
+    // "Profil speichern": the fields as shown into a profile file.
+    void saveProfile();
+    // OK: the fields become the game's Requirements, and the window closes.
+    void applyAndClose();
 
-    // sp1..sp7 in the order of kRequirementFields.
-    QSpinBox* sp[kRequirementCount];
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
+    // The fields ("sp1".."sp7"), in the order of kRequirementFields.
+    QSpinBox* requirementBoxes[kRequirementCount];
+    QPushButton* loadButton;
+    QPushButton* saveButton;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
   private:
     Requirements shown() const;

@@ -19,11 +19,20 @@ class PictureWindow : public GameDialog {
     void stopAndClose();
 
   protected:
+    // The button that stops the sound and closes the window, the one Enter presses: flat on the
+    // picture, as most are, or a plain one in the layouts' "MS Sans Serif".
+    QPushButton* makeCloseButton(QWidget* parent, const QString& name, const QString& caption,
+                                 const QRect& rect, const FontSpec& font, const QColor& colour);
+    QPushButton* makePlainCloseButton(const QString& name, const QString& caption,
+                                      const QRect& rect);
+
     // "Fehler beim Laden der DLL" over the window that opened this one: this one is not shown
     // yet while it starts its sound.
     LibraryReport reportToParent() const;
 
   private:
+    QPushButton* closesWindow(QPushButton* button);
+
     LibraryShelf& shelf_;
 };
 

@@ -12,7 +12,7 @@ bool screenIsLargeEnough(QSize screen) {
     return screen.width() >= kMinimumScreen.width() && screen.height() >= kMinimumScreen.height();
 }
 
-bool CheckScreenSize(QSize screen, QWidget* parent) {
+bool screenIsLargeEnoughOrReport(QSize screen, QWidget* parent) {
     if (screenIsLargeEnough(screen)) return true;
     Boxes::error(parent,
                  QStringLiteral("Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung "

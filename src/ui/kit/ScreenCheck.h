@@ -13,9 +13,10 @@ namespace zw {
 
 constexpr QSize kMinimumScreen(800, 600);
 
+// The game's windows fit on a screen of kMinimumScreen or larger.
 bool screenIsLargeEnough(QSize screen);
-// Shows the error box and returns false when the screen is too small for the game.
-bool CheckScreenSize(QSize screen, QWidget* parent = nullptr);
+// The same, and where the screen is too small, the error box that says so.
+bool screenIsLargeEnoughOrReport(QSize screen, QWidget* parent = nullptr);
 
 // The program's own pictures and fonts ("Zwiebeltanz.rcc"), served under ":/" for as long as
 // the result lives. Without them the game cannot run: a missing or damaged file is reported

@@ -21,7 +21,7 @@ namespace {
 // popup make their real choices; every other window is scripted.
 struct Game {
     explicit Game(RandomSource& chance) : random(chance) {
-        QVERIFY(highscore.PrepareHighscoreFile());
+        QVERIFY(highscore.prepareFile());
         state.GameRunning = true;
         const QString names[3] = {"Anna", "Bert", "Cleo"};
         for (int n = 1; n <= 3; ++n) {

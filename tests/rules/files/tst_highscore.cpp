@@ -70,7 +70,7 @@ class HighscoreTest : public QObject {
     void failedRewriteKeepsTheOldFile();
 };
 
-// The start prepares the file ahead, on a thread of its own; what PrepareHighscoreFile does
+// The start prepares the file ahead, on a thread of its own; what prepareFile does
 // and reports is the same either way.
 void preparedAheadOrNot() {
     QTest::addColumn<bool>("ahead");
@@ -86,10 +86,10 @@ void HighscoreTest::newFileIsFiveEmptyPlaces() {
     QFETCH(bool, ahead);
     Fixture f;
     if (ahead) {
-        f.file.prepareAhead();
+        f.file.prepareFileAhead();
         QTRY_VERIFY(QFile::exists(f.path()));  // written before it is asked for
     }
-    QVERIFY(f.file.PrepareHighscoreFile());
+    QVERIFY(f.file.prepareFile());
     const QByteArray bytes = readAll(f.path());
     QCOMPARE(bytes.size(), 1300);
     const QByteArray leer = record("leer", 0);
@@ -105,7 +105,7 @@ void HighscoreTest::newFileIsFiveEmptyPlaces() {
 void HighscoreTest::existingFileIsLeftAlone() {
     Fixture f;
     writeAll(f.path(), "not a table");  // not even read
-    QVERIFY(f.file.PrepareHighscoreFile());
+    QVERIFY(f.file.prepareFile());
     QCOMPARE(readAll(f.path()), QByteArray("not a table"));
 }
 
@@ -129,7 +129,7 @@ void HighscoreTest::scoreTakesItsPlace() {
     Fixture f;
     writeAll(f.path(), records(kTable));
     f.prompts.typed = {"Neu"};
-    QVERIFY(f.file.EnterHighscore(points, "Spieler 2"));
+    QVERIFY(f.file.offerScore(points, "Spieler 2"));
     QCOMPARE(f.prompts.proposals, QStringList{"Spieler 2"});
     QCOMPARE(f.prompts.questions, QStringList{"\"Neu\" übernehmen?"});
     QCOMPARE(readAll(f.path()), records(after));
@@ -151,7 +151,7 @@ void HighscoreTest::scoresThatDoNotCountAskNothing() {
     QFETCH(int, points);
     Fixture f;
     if (!content.isEmpty()) writeAll(f.path(), content);
-    QVERIFY(f.file.EnterHighscore(points, "Anna"));
+    QVERIFY(f.file.offerScore(points, "Anna"));
     QVERIFY(f.prompts.proposals.isEmpty());
     QVERIFY(f.prompts.questions.isEmpty());
     QVERIFY2(f.prompts.errors.isEmpty(), qPrintable(f.prompts.errors.join('\n')));
@@ -161,10 +161,10 @@ void HighscoreTest::scoresThatDoNotCountAskNothing() {
 
 void HighscoreTest::noAsksAgainWithThePlayersName() {
     Fixture f;
-    QVERIFY(f.file.PrepareHighscoreFile());
+    QVERIFY(f.file.prepareFile());
     f.prompts.typed = {"Hugo", "Anni"};
     f.prompts.answers = {false, true};
-    QVERIFY(f.file.EnterHighscore(700, "Anna"));
+    QVERIFY(f.file.offerScore(700, "Anna"));
     QCOMPARE(f.prompts.proposals, (QStringList{"Anna", "Anna"}));  // not "Hugo" again
     QCOMPARE(f.prompts.questions, (QStringList{"\"Hugo\" übernehmen?", "\"Anni\" übernehmen?"}));
     QCOMPARE(readAll(f.path()).left(260), record("Anni", 700));
@@ -172,9 +172,9 @@ void HighscoreTest::noAsksAgainWithThePlayersName() {
 
 void HighscoreTest::cancelProposesThePlayersName() {
     Fixture f;
-    QVERIFY(f.file.PrepareHighscoreFile());
+    QVERIFY(f.file.prepareFile());
     f.prompts.typed = {QString()};
-    QVERIFY(f.file.EnterHighscore(700, "Anna"));
+    QVERIFY(f.file.offerScore(700, "Anna"));
     QCOMPARE(f.prompts.questions, QStringList{"\"Anna\" übernehmen?"});
     QCOMPARE(readAll(f.path()).left(260), record("Anna", 700));
 }
@@ -182,10 +182,10 @@ void HighscoreTest::cancelProposesThePlayersName() {
 void HighscoreTest::playersOfOneGameFollowEachOther() {
     // Each entry reads the file again, so the second player meets the first one's entry.
     Fixture f;
-    QVERIFY(f.file.PrepareHighscoreFile());
-    QVERIFY(f.file.EnterHighscore(300, "Anna"));
-    QVERIFY(f.file.EnterHighscore(300, "Bert"));
-    QVERIFY(f.file.EnterHighscore(900, "Cleo"));
+    QVERIFY(f.file.prepareFile());
+    QVERIFY(f.file.offerScore(300, "Anna"));
+    QVERIFY(f.file.offerScore(300, "Bert"));
+    QVERIFY(f.file.offerScore(900, "Cleo"));
     QCOMPARE(readAll(f.path()),
              records({{"Cleo", 900}, {"Bert", 300}, {"Anna", 300}, {"leer", 0}, {"leer", 0}}));
 }
@@ -210,7 +210,7 @@ void HighscoreTest::entriesOfAnotherGameMeanwhileStay() {
     QFETCH(Places, meanwhile);
     QFETCH(Places, table);
     Fixture f;
-    QVERIFY(f.file.PrepareHighscoreFile());
+    QVERIFY(f.file.prepareFile());
     ScriptedPrompts otherPrompts;
     HighscoreFile other(f.dir.path(), otherPrompts);
     struct Typing : ScriptedPrompts {
@@ -222,10 +222,10 @@ void HighscoreTest::entriesOfAnotherGameMeanwhileStay() {
     } typing;
     typing.meanwhile = [&] {
         for (const auto& [name, points] : meanwhile)
-            QVERIFY(other.EnterHighscore(points, QString::fromLatin1(name)));
+            QVERIFY(other.offerScore(points, QString::fromLatin1(name)));
     };
     HighscoreFile game(f.dir.path(), typing);
-    QVERIFY(game.EnterHighscore(700, "Anna"));
+    QVERIFY(game.offerScore(700, "Anna"));
     QCOMPARE(readAll(f.path()), records(table));
     QCOMPARE(typing.errors, QStringList{});
 }
@@ -247,7 +247,7 @@ void HighscoreTest::shortAndLongFiles() {
     QVERIFY(f.file.read(table));
     QCOMPARE(table[4], (HighscoreEntry{"Coin", 100}));
     f.prompts.typed = {"Neu"};
-    QVERIFY(f.file.EnterHighscore(200, "Neu"));
+    QVERIFY(f.file.offerScore(200, "Neu"));
     QCOMPARE(readAll(f.path()),
              records({{"Olga", 1000}, {"Rudi", 800}, {"Zora", 500}, {"Bat", 300}, {"Neu", 200}}));
 }
@@ -280,9 +280,9 @@ void HighscoreTest::namesAreStoredInWindows1252() {
     QFETCH(QByteArray, stored);
     QFETCH(QString, readBack);
     Fixture f;
-    QVERIFY(f.file.PrepareHighscoreFile());
+    QVERIFY(f.file.prepareFile());
     f.prompts.typed = {typed};
-    QVERIFY(f.file.EnterHighscore(500, "Anna"));
+    QVERIFY(f.file.offerScore(500, "Anna"));
     const QByteArray bytes = readAll(f.path());
     QCOMPARE(bytes.size(), 1300);
     QCOMPARE(bytes.left(260), record(stored, 500));
@@ -294,7 +294,7 @@ void HighscoreTest::namesAreStoredInWindows1252() {
 
 void HighscoreTest::unreadableFileIsReportedBeforeAnyQuestion() {
     Fixture f;  // no file: the start-up did not prepare it, or it went away
-    QVERIFY(!f.file.EnterHighscore(500, "Anna"));
+    QVERIFY(!f.file.offerScore(500, "Anna"));
     QVERIFY(f.prompts.proposals.isEmpty());
     QCOMPARE(f.prompts.errors.size(), 1);
     QVERIFY2(f.prompts.errors[0].contains(QDir::toNativeSeparators(f.path())),
@@ -315,8 +315,8 @@ void HighscoreTest::fileInAMissingDirectoryIsReported() {
     writeAll(notADirectory, "x");
     ScriptedPrompts prompts;
     HighscoreFile file(notADirectory, prompts);
-    if (ahead) file.prepareAhead();
-    QVERIFY(!file.PrepareHighscoreFile());
+    if (ahead) file.prepareFileAhead();
+    QVERIFY(!file.prepareFile());
     QCOMPARE(prompts.errors.size(), 1);
     QVERIFY(prompts.errors[0].startsWith(
         QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: ")
@@ -334,7 +334,7 @@ void HighscoreTest::failedRewriteKeepsTheOldFile() {
     {
         FullDisk disk(600);
         QVERIFY(disk.ok());
-        entered = f.file.EnterHighscore(2000, "Neu");
+        entered = f.file.offerScore(2000, "Neu");
     }
 
     QVERIFY(!entered);

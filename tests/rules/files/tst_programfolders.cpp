@@ -48,7 +48,7 @@ QString locateAndPrepare(const Tree& tree) {
     const ProgramFolders folders =
         locateProgramFolders(tree.bin(), tree.installed(), tree.userData());
     test::ScriptedPrompts prompts;
-    const bool prepared = HighscoreFile(folders.writable, prompts).PrepareHighscoreFile();
+    const bool prepared = HighscoreFile(folders.writable, prompts).prepareFile();
     return folders.data + "\n" + folders.writable + "\n" + (prepared ? "prepared" : "failed");
 }
 

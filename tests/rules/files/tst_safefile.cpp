@@ -83,9 +83,7 @@ const std::vector<FileKind>& fileKinds() {
              return HighscoreFile(QFileInfo(path).path(), prompts).write(highscoreVersion(version));
          },
          [](int version) { return encodeHighscore(highscoreVersion(version)); },
-         [](const QString& path) {
-             HighscoreFile(QFileInfo(path).path(), prompts).PrepareHighscoreFile();
-         }},
+         [](const QString& path) { HighscoreFile(QFileInfo(path).path(), prompts).prepareFile(); }},
         {QStringLiteral("Spielstand.zws"),
          [](const QString& path, int version) {
              return writeSavedGame(path, savedGameVersion(version), nullptr);

@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         } else {
             parts.state.GameResult = kGameLost;
             auto popup = std::make_unique<OutcomePopup>(parts.services, nullptr);
-            popup->Timer1->stop();  // it stays until the test is through
+            popup->closeTimer->stop();  // it stays until the test is through
             shown = std::move(popup);
         }
         shown->show();

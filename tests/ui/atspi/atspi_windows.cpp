@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     if (!HighscoreFile(dir.path(), prompts).write(table)) return 1;
 
     CreditsWindow info(parts.services);
-    info.Timer1->stop();  // the slides move on when the test says so
+    info.slideTimer->stop();  // the slides move on when the test says so
     RequirementsDialog requirements(parts.services);
     PreferencesDialog preferences(parts.services);
     HelpViewer help(nullptr);
@@ -52,5 +52,5 @@ int main(int argc, char* argv[]) {
         window->show();
     help.showContents();
 
-    return runSteps(app, [&info] { info.Timer1Timer(); });
+    return runSteps(app, [&info] { info.showNextSlide(); });
 }

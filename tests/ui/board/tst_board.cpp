@@ -167,18 +167,18 @@ void BoardTest::newGameDialogLayoutAndEnabling() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Neues Spiel"));
     QCOMPARE(dialog.size(), QSize(341, 311));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(dialog.b1->geometry(), QRect(224, 216, 105, 25));
-    QCOMPARE(dialog.e[3]->geometry(), QRect(26, 280, 153, 21));
-    QCOMPARE(dialog.e[2]->text(), QStringLiteral("Spieler 3"));
-    QVERIFY(dialog.b1->isEnabled());
+    QCOMPARE(dialog.startButton->geometry(), QRect(224, 216, 105, 25));
+    QCOMPARE(dialog.playerName[3]->geometry(), QRect(26, 280, 153, 21));
+    QCOMPARE(dialog.playerName[2]->text(), QStringLiteral("Spieler 3"));
+    QVERIFY(dialog.startButton->isEnabled());
     // Two unticked keep "Los geht's" enabled, a third disables it, ticking one enables again.
     const bool expected[4] = {true, true, false, true};
     const int box[4] = {0, 1, 2, 2};
     for (int step = 0; step < 4; ++step) {
-        dialog.cb[box[step]]->click();
-        QCOMPARE(dialog.b1->isEnabled(), expected[step]);
+        dialog.takesPart[box[step]]->click();
+        QCOMPARE(dialog.startButton->isEnabled(), expected[step]);
     }
-    QCOMPARE(dialog.CBChecked(), 2);
+    QCOMPARE(dialog.playersTakingPart(), 2);
     QVERIFY(findAccessible(&dialog, "Los geht's"));
 }
 
@@ -194,16 +194,16 @@ void BoardTest::newGameNeedsTwoPlayersWhateverTicksTheBoxes() {
     };
     toggle("Spieler 2");
     toggle("Spieler 3");
-    QVERIFY(dialog.b1->isEnabled());
+    QVERIFY(dialog.startButton->isEnabled());
     toggle("Spieler 4");
-    QCOMPARE(dialog.CBChecked(), 1);
-    QVERIFY(!dialog.b1->isEnabled());
+    QCOMPARE(dialog.playersTakingPart(), 1);
+    QVERIFY(!dialog.startButton->isEnabled());
     // Nor does a press that reaches the button some other way start a game of one.
-    dialog.b1Click();
+    dialog.startGame();
     QVERIFY(!confirmed);
     QVERIFY(dialog.isVisible());
     toggle("Spieler 4");
-    QVERIFY(dialog.b1->isEnabled());
+    QVERIFY(dialog.startButton->isEnabled());
 }
 
 namespace {
@@ -229,7 +229,7 @@ int differingPixels(const QImage& a, const QImage& b) {
 void BoardTest::checkBoxesShowInBothStates() {
     NewGameDialog dialog(nullptr, [](auto&, auto&) {});
     dialog.show();
-    QCheckBox* box = dialog.cb[2];
+    QCheckBox* box = dialog.takesPart[2];
     const QImage ticked = indicatorOf(dialog, box);
     box->setChecked(false);
     const QImage unticked = indicatorOf(dialog, box);
@@ -248,9 +248,9 @@ void BoardTest::enterStartsTheGame() {
     bool confirmed = false;
     NewGameDialog dialog(nullptr, [&confirmed](auto&, auto&) { confirmed = true; });
     dialog.show();
-    QVERIFY(dialog.b1->isDefault());
-    dialog.e[1]->setFocus();
-    QTest::keyClick(dialog.e[1], Qt::Key_Return);
+    QVERIFY(dialog.startButton->isDefault());
+    dialog.playerName[1]->setFocus();
+    QTest::keyClick(dialog.playerName[1], Qt::Key_Return);
     QVERIFY(confirmed);
     QVERIFY(!dialog.isVisible());
 }
@@ -258,11 +258,11 @@ void BoardTest::enterStartsTheGame() {
 void BoardTest::newGameThroughTheDialog() {
     BoardRig rig;
     whenModal<NewGameDialog>([](NewGameDialog* form) {
-        QTest::mouseClick(form->cb[0], Qt::LeftButton);
-        QTest::mouseClick(form->cb[2], Qt::LeftButton);
-        form->e[1]->setText("<b>Anna</b>");
-        form->e[3]->setText("");
-        QTest::mouseClick(form->b1, Qt::LeftButton);
+        QTest::mouseClick(form->takesPart[0], Qt::LeftButton);
+        QTest::mouseClick(form->takesPart[2], Qt::LeftButton);
+        form->playerName[1]->setText("<b>Anna</b>");
+        form->playerName[3]->setText("");
+        QTest::mouseClick(form->startButton, Qt::LeftButton);
     });
     rig.board.newGameItem->trigger();
     QVERIFY(rig.state.GameRunning);

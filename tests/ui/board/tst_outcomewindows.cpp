@@ -71,7 +71,7 @@ void prepare(Kind kind, Parts& parts, const QTemporaryDir& dir) {
     parts.state.ProgramDir = dir.path() + "/";
     parts.state.GameResult = kind == Kind::Lost ? kGameLost : 250;
     ScriptedPrompts prompts;
-    QVERIFY(HighscoreFile(dir.path(), prompts).PrepareHighscoreFile());
+    QVERIFY(HighscoreFile(dir.path(), prompts).prepareFile());
 }
 
 }  // namespace
@@ -310,23 +310,23 @@ void OutcomeWindowsTest::dropOutAndWinnerNameThePlayer() {
     parts.state.PlayerNames[2] = "<b>Bert</b> & Co";  // shown as typed, never as markup
     parts.state.WinnerName = "Anna";
     DropOutWindow dropOut(parts.services, 2);
-    QCOMPARE(dropOut.LSpieler->text(), QStringLiteral("<b>Bert</b> & Co"));
-    QCOMPARE(dropOut.LSpieler->textFormat(), Qt::PlainText);
-    QCOMPARE(dropOut.LSpieler->geometry(), QRect(128, 64, 265, 32));
-    QVERIFY(dropOut.LSpieler->font().italic() && dropOut.LSpieler->font().bold());
-    QCOMPARE(dropOut.LSpieler->font().pixelSize(), 27);
-    QCOMPARE(dropOut.LSpieler->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(dropOut.Label1->text(),
+    QCOMPARE(dropOut.playerName->text(), QStringLiteral("<b>Bert</b> & Co"));
+    QCOMPARE(dropOut.playerName->textFormat(), Qt::PlainText);
+    QCOMPARE(dropOut.playerName->geometry(), QRect(128, 64, 265, 32));
+    QVERIFY(dropOut.playerName->font().italic() && dropOut.playerName->font().bold());
+    QCOMPARE(dropOut.playerName->font().pixelSize(), 27);
+    QCOMPARE(dropOut.playerName->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(dropOut.farewell->text(),
              QStringLiteral("Zu viel Striptease ist ungesund.\n\nFür Sie ist das Spiel vorbei, "
                             "Sie sind\nausgeschieden.\nVielleicht klappt's ja bei der "
                             "nächsten\nRunde."));
-    QCOMPARE(dropOut.Label1->geometry(), QRect(152, 112, 238, 96));
+    QCOMPARE(dropOut.farewell->geometry(), QRect(152, 112, 238, 96));
 
     WinnerWindow winner(parts.services);
-    QCOMPARE(winner.lsieger->text(), QStringLiteral("Anna"));
-    QCOMPARE(winner.lsieger->geometry(), QRect(144, 296, 161, 22));
-    QCOMPARE(winner.lsieger->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(winner.SpeedButton1->font().pixelSize(), 19);
+    QCOMPARE(winner.winnerName->text(), QStringLiteral("Anna"));
+    QCOMPARE(winner.winnerName->geometry(), QRect(144, 296, 161, 22));
+    QCOMPARE(winner.winnerName->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(winner.closeButton->font().pixelSize(), 19);
     QVERIFY(findAccessible(&winner, "Anna"));
 }
 
@@ -395,17 +395,17 @@ void OutcomeWindowsTest::popupShowsTheOutcomeAndClosesOnAClick() {
     QCOMPARE(popup.size(), QSize(300, 75));
     QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(popup.accessibleName(), name);
-    QCOMPARE(popup.Image1->geometry(), QRect(0, 0, 300, 75));
-    QCOMPARE(popup.Image1->pixmap().size(), QSize(300, 75));  // the picture fills the popup
-    QCOMPARE(popup.Timer1->interval(), 1000);
+    QCOMPARE(popup.picture->geometry(), QRect(0, 0, 300, 75));
+    QCOMPARE(popup.picture->pixmap().size(), QSize(300, 75));  // the picture fills the popup
+    QCOMPARE(popup.closeTimer->interval(), 1000);
 
-    QAccessibleInterface* picture = findAccessible(popup.Image1, name);
+    QAccessibleInterface* picture = findAccessible(popup.picture, name);
     QVERIFY2(picture, qPrintable(dumpAccessible(&popup)));
     QCOMPARE(picture->role(), QAccessible::Button);
 
     popup.open();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
-    QTest::mouseClick(popup.Image1, Qt::LeftButton, {}, QPoint(150, 40));
+    QTest::mouseClick(popup.picture, Qt::LeftButton, {}, QPoint(150, 40));
     QVERIFY(!popup.isVisible());
     QCOMPARE(popup.result(), int(QDialog::Accepted));
     QVERIFY(!parts.transcript.lines.contains("stop"));  // Olga's comment plays on
@@ -443,17 +443,17 @@ void OutcomeWindowsTest::highscoreMenuShowsTheTable() {
     QStringList names, points, read;
     whenModal<HighscoreWindow>([&](HighscoreWindow* window) {
         for (int i = 0; i < 5; ++i) {
-            names << window->n[i]->text();
-            points << window->p[i]->text();
+            names << window->nameLabels[i]->text();
+            points << window->pointsLabels[i]->text();
         }
         read = accessibleNames(window, QAccessible::StaticText);
         const auto inWindow = [window](QWidget* label) {
             return QRect(label->mapTo(window, QPoint(0, 0)), label->size());
         };
-        QCOMPARE(inWindow(window->n[2]), QRect(104, 178, 161, 21));
-        QCOMPARE(inWindow(window->p[4]), QRect(272, 250, 84, 21));
-        QCOMPARE(window->p[0]->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(inWindow(window->nameLabels[2]), QRect(104, 178, 161, 21));
+        QCOMPARE(inWindow(window->pointsLabels[4]), QRect(272, 250, 84, 21));
+        QCOMPARE(window->pointsLabels[0]->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QTest::mouseClick(window->closeButton, Qt::LeftButton);
     });
     rig.transcript.clear();
     rig.board.showHighscoreItem->trigger();
@@ -471,11 +471,11 @@ void OutcomeWindowsTest::highscoreWindowWithoutAFileKeepsItsCaptions() {
     whenModal<QMessageBox>([&](QMessageBox* box) {
         error = box->text();
         whenModal<HighscoreWindow>([](HighscoreWindow* window) {
-            QCOMPARE(window->n[0]->text(), QStringLiteral("leer"));
-            QCOMPARE(window->p[0]->text(), QStringLiteral("0"));
+            QCOMPARE(window->nameLabels[0]->text(), QStringLiteral("leer"));
+            QCOMPARE(window->pointsLabels[0]->text(), QStringLiteral("0"));
             QCOMPARE(accessibleNames(window, QAccessible::StaticText).value(4),
                      QStringLiteral("5. leer"));
-            window->SpeedButton1->click();
+            window->closeButton->click();
         });
         box->button(QMessageBox::Ok)->click();
     });

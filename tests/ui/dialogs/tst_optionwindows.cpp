@@ -114,38 +114,39 @@ void OptionWindowsTest::programInfoShowsItsSlidesInTurn() {
     QCOMPARE(info->accessibleName(), QStringLiteral("Programminfo"));
     QCOMPARE(info->size(), QSize(480, 495));
     QVERIFY(!(info->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(info->Timer1->interval(), 3500);
-    QVERIFY(info->Timer1->isActive());
-    QCOMPARE(info->titel->geometry(), QRect(160, 216, 300, 113));
-    QCOMPARE(info->SpeedButton1->mapTo(info, QPoint(0, 0)), QPoint(183, 456));
+    QCOMPARE(info->slideTimer->interval(), 3500);
+    QVERIFY(info->slideTimer->isActive());
+    QCOMPARE(info->slideShown->geometry(), QRect(160, 216, 300, 113));
+    QCOMPARE(info->closeButton->mapTo(info, QPoint(0, 0)), QPoint(183, 456));
     QVERIFY(findAccessible(info, "Schließen"));
 
     // Each tick shows the next slide, named by what it says; the sixth is empty and ends it.
     for (int slide = 1; slide <= 5; ++slide) {
-        if (slide > 1) info->Timer1Timer();
+        if (slide > 1) info->showNextSlide();
         QAccessibleInterface* node = findAccessible(info, CreditsWindow::kSlideTexts[slide - 1]);
-        QVERIFY2(node && node->object() == info->titel, qPrintable(dumpAccessible(info)));
+        QVERIFY2(node && node->object() == info->slideShown, qPrintable(dumpAccessible(info)));
         QCOMPARE(node->role(), QAccessible::Graphic);
-        QCOMPARE(info->titel->pixmap().cacheKey(), info->t[slide - 1]->picture.cacheKey());
-        QVERIFY(info->Timer1->isActive());
+        QCOMPARE(info->slideShown->pixmap().cacheKey(), info->slide(slide)->picture.cacheKey());
+        QVERIFY(info->slideTimer->isActive());
     }
-    info->Timer1Timer();
-    QCOMPARE(info->slide(), 6);
-    QVERIFY(info->titel->isHidden());
-    QVERIFY(!info->Timer1->isActive());
+    info->showNextSlide();
+    QCOMPARE(info->slideNumber(), 6);
+    QVERIFY(info->slideShown->isHidden());
+    QVERIFY(!info->slideTimer->isActive());
     for (const QString& text : CreditsWindow::kSlideTexts)
-        QVERIFY(!findAccessible(info, text) || findAccessible(info, text)->object() != info->titel);
+        QVERIFY(!findAccessible(info, text) ||
+                findAccessible(info, text)->object() != info->slideShown);
     // Not its layout name "titel": a name that says the slides are over.
-    QCOMPARE(QAccessible::queryAccessibleInterface(info->titel)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(info->slideShown)->text(QAccessible::Name),
              QStringLiteral("Vorspann zu Ende"));
 
     // "Schließen" stops the music and closes; the next opening starts again.
-    whenModal<CreditsWindow>([info](CreditsWindow*) { info->SpeedButton1->click(); });
+    whenModal<CreditsWindow>([info](CreditsWindow*) { info->closeButton->click(); });
     QCOMPARE(info->exec(), int(QDialog::Accepted));
     QCOMPARE(parts.transcript.lines.last(), QStringLiteral("stop"));
     CreditsWindow again(parts.services);
-    QCOMPARE(again.slide(), 1);
-    QVERIFY(again.titel->isVisibleTo(&again));
+    QCOMPARE(again.slideNumber(), 1);
+    QVERIFY(again.slideShown->isVisibleTo(&again));
 }
 
 void OptionWindowsTest::programInfoMusic_data() {
@@ -182,22 +183,22 @@ void OptionWindowsTest::requirementsDialogFields() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Anforderungen"));
     QCOMPARE(dialog.accessibleName(), QStringLiteral("Anforderungen"));
     QCOMPARE(dialog.size(), QSize(446, 361));
-    QVERIFY(dialog.BitBtn3->isDefault());
+    QVERIFY(dialog.okButton->isDefault());
     auto* text = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
     QVERIFY2(text && text->sizeHint().width() <= text->width(), qPrintable(text->text()));
     const int ranges[7][2] = {{4, 8}, {10, 25}, {90, 180}, {15, 30}, {10, 20}, {15, 30}, {10, 20}};
     for (int i = 0; i < 7; ++i) {
-        QCOMPARE(dialog.sp[i]->minimum(), ranges[i][0]);
-        QCOMPARE(dialog.sp[i]->maximum(), ranges[i][1]);
-        QCOMPARE(dialog.sp[i]->size(), QSize(49, 21));
+        QCOMPARE(dialog.requirementBoxes[i]->minimum(), ranges[i][0]);
+        QCOMPARE(dialog.requirementBoxes[i]->maximum(), ranges[i][1]);
+        QCOMPARE(dialog.requirementBoxes[i]->size(), QSize(49, 21));
     }
     // Values outside a field's range show as the nearest one it allows.
-    QCOMPARE(dialog.sp[0]->value(), 8);
-    QCOMPARE(dialog.sp[2]->value(), 150);
-    QCOMPARE(dialog.sp[6]->value(), 10);
+    QCOMPARE(dialog.requirementBoxes[0]->value(), 8);
+    QCOMPARE(dialog.requirementBoxes[2]->value(), 150);
+    QCOMPARE(dialog.requirementBoxes[6]->value(), 10);
 
     // A screen reader finds each field by its label, with its value.
-    QAccessibleInterface* time = QAccessible::queryAccessibleInterface(dialog.sp[2]);
+    QAccessibleInterface* time = QAccessible::queryAccessibleInterface(dialog.requirementBoxes[2]);
     QCOMPARE(time->text(QAccessible::Name), QStringLiteral("Verfügbare Zeit (90-180 Sekunden):"));
     QCOMPARE(time->role(), QAccessible::SpinBox);
     QCOMPARE(valueOf(time), QStringLiteral("150"));
@@ -208,15 +209,16 @@ void OptionWindowsTest::requirementsOkAndCancel() {
     Parts parts;
     {
         RequirementsDialog dialog(parts.services);
-        dialog.sp[0]->setValue(4);
-        dialog.sp[5]->setValue(30);
-        whenModal<RequirementsDialog>([&dialog](RequirementsDialog*) { dialog.BitBtn4->click(); });
+        dialog.requirementBoxes[0]->setValue(4);
+        dialog.requirementBoxes[5]->setValue(30);
+        whenModal<RequirementsDialog>(
+            [&dialog](RequirementsDialog*) { dialog.cancelButton->click(); });
         dialog.exec();
         QCOMPARE(parts.state.Requirements, Requirements{});
     }
     RequirementsDialog dialog(parts.services);
-    dialog.sp[0]->setValue(4);
-    dialog.sp[5]->setValue(30);
+    dialog.requirementBoxes[0]->setValue(4);
+    dialog.requirementBoxes[5]->setValue(30);
     whenModal<RequirementsDialog>(
         [](RequirementsDialog* d) { QTest::keyClick(d, Qt::Key_Return); });  // OK is default
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -227,11 +229,11 @@ void OptionWindowsTest::requirementsProfilesRoundTrip() {
     Parts parts;
     RequirementsDialog dialog(parts.services);
     const int values[7] = {5, 25, 90, 30, 20, 15, 11};
-    for (int i = 0; i < 7; ++i) dialog.sp[i]->setValue(values[i]);
+    for (int i = 0; i < 7; ++i) dialog.requirementBoxes[i]->setValue(values[i]);
 
     DialogSeen seen;
     chooseInNextFileDialog(parts.dir.filePath("schwer"), &seen);
-    dialog.BitBtn2->click();
+    dialog.saveButton->click();
     QVERIFY(seen.save && !seen.asksBeforeOverwriting);
     QCOMPARE(seen.directory, parts.dir.path());
     QCOMPARE(seen.filters, QStringLiteral("Anforderungsprofile (*.zwp) (*.zwp)"));
@@ -243,11 +245,11 @@ void OptionWindowsTest::requirementsProfilesRoundTrip() {
     // Loading puts the file into the fields, not into the game; Cancel keeps the game's.
     RequirementsDialog other(parts.services);
     chooseInNextFileDialog(saved, &seen);
-    other.BitBtn1->click();
+    other.loadButton->click();
     QVERIFY(!seen.save);
-    for (int i = 0; i < 7; ++i) QCOMPARE(other.sp[i]->value(), values[i]);
+    for (int i = 0; i < 7; ++i) QCOMPARE(other.requirementBoxes[i]->value(), values[i]);
     QCOMPARE(parts.state.Requirements, Requirements{});
-    other.BitBtn4->click();
+    other.cancelButton->click();
     QCOMPARE(parts.state.Requirements, Requirements{});
 
     // The same file loads from the main menu's command as well.
@@ -269,10 +271,10 @@ void OptionWindowsTest::requirementsProfileThatCannotBeRead() {
     QString shown;
     chooseInNextFileDialog(shortFile, &seen);
     answerMessage(&shown);
-    dialog.BitBtn1->click();
+    dialog.loadButton->click();
     QVERIFY2(shown.endsWith(QStringLiteral("ist zu kurz für ein Anforderungsprofil.")),
              qPrintable(shown));
-    QCOMPARE(dialog.sp[0]->value(), 6);  // the fields keep their values
+    QCOMPARE(dialog.requirementBoxes[0]->value(), 6);  // the fields keep their values
 }
 
 void OptionWindowsTest::preferencesWithoutAFile() {
@@ -280,10 +282,11 @@ void OptionWindowsTest::preferencesWithoutAFile() {
     PreferencesDialog prefs(parts.services);
     QCOMPARE(prefs.windowTitle(), QStringLiteral("Präferenzen"));
     QCOMPARE(prefs.size(), QSize(420, 252));
-    QVERIFY(prefs.BitBtn1->isDefault());
-    QVERIFY(prefs.cb1->isChecked() && prefs.cb2->isChecked() && prefs.cb3->isChecked());
-    QVERIFY(!prefs.cb4->isChecked());
-    QVERIFY(prefs.prof->text().isEmpty());
+    QVERIFY(prefs.okButton->isDefault());
+    QVERIFY(prefs.soundEffects->isChecked() && prefs.olgaComments->isChecked() &&
+            prefs.shortIntros->isChecked());
+    QVERIFY(!prefs.loadProfileAtStart->isChecked());
+    QVERIFY(prefs.profileFile->text().isEmpty());
     for (const char* label :
          {"Soundeffekte", "Olga's Kommentare", "Kurzeinführungen", "Profil automatisch laden"}) {
         QAccessibleInterface* box = findAccessible(&prefs, QString::fromUtf8(label));
@@ -306,21 +309,21 @@ void OptionWindowsTest::preferencesOkWritesCancelDoesNot() {
     const QByteArray before = readAll(parts.state.SettingsPath);
     {
         PreferencesDialog prefs(parts.services);
-        QVERIFY(!prefs.cb2->isChecked());
-        prefs.cb1->setChecked(false);
-        prefs.BitBtn2->click();
+        QVERIFY(!prefs.olgaComments->isChecked());
+        prefs.soundEffects->setChecked(false);
+        prefs.cancelButton->click();
         QCOMPARE(readAll(parts.state.SettingsPath), before);
     }
     PreferencesDialog prefs(parts.services);
-    prefs.cb1->setChecked(false);
-    prefs.cb4->setChecked(true);
+    prefs.soundEffects->setChecked(false);
+    prefs.loadProfileAtStart->setChecked(true);
     DialogSeen seen;
     chooseInNextFileDialog(parts.dir.filePath("start.ZWP"), &seen);
-    prefs.profBrowse->click();
+    prefs.chooseProfileButton->click();
     QVERIFY(!seen.save);
     QCOMPARE(seen.directory, parts.dir.path());
-    QCOMPARE(prefs.prof->text(), parts.dir.filePath("start.ZWP"));
-    prefs.BitBtn1->click();
+    QCOMPARE(prefs.profileFile->text(), parts.dir.filePath("start.ZWP"));
+    prefs.okButton->click();
     QVERIFY(prefs.isHidden());
     QCOMPARE(readStartSettings(parts.state.SettingsPath),
              (StartSettings{false, false, true, true, parts.dir.filePath("start.ZWP")}));
@@ -336,7 +339,7 @@ void OptionWindowsTest::preferencesFailedWriteKeepsTheWindowOpen() {
     prefs.show();
     QString shown;
     answerMessage(&shown);
-    prefs.BitBtn1->click();
+    prefs.okButton->click();
     QVERIFY2(shown.contains(QStringLiteral("kann nicht geschrieben werden")), qPrintable(shown));
     QVERIFY(prefs.isVisible());
 }
@@ -350,7 +353,7 @@ void OptionWindowsTest::preferencesSayAnUnreadableFile() {
     answerMessage(&shown);
     PreferencesDialog prefs(parts.services);
     QVERIFY2(shown.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(shown));
-    QVERIFY(prefs.cb1->isChecked() && !prefs.cb4->isChecked());
+    QVERIFY(prefs.soundEffects->isChecked() && !prefs.loadProfileAtStart->isChecked());
 }
 
 void OptionWindowsTest::helpOpensOnF1AndClosesWithTheBoard() {

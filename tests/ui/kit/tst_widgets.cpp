@@ -379,7 +379,7 @@ void WidgetsTest::screenSize() {
         shown = box->text();
         box->accept();
     });
-    QCOMPARE(CheckScreenSize(screen), enough);
+    QCOMPARE(screenIsLargeEnoughOrReport(screen), enough);
     answer.cancel();  // the check asks at once: a box that has not come by now never will
     QCOMPARE(shown.isEmpty(), enough);
     if (!enough)
