@@ -12,7 +12,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libsdl2-mixer-dev zlib1g-dev libzstd-dev libfontconfig-dev
-    espeak-ng sox
+    espeak-ng sox pngquant
     fonts-liberation fonts-comic-neue fonts-lobster fonts-blankenburg fonts-noto-color-emoji
 )
 # Tests, benchmarks, screenshots and the checks of the installed files and the .deb.

@@ -3,15 +3,21 @@
 // packs into a resource library.
 //
 // Usage: zwpaint <game|events|abfall> <output folder> --draw <font files> --embed <font files>
+//        zwpaint pack <output folder>
 //        zwpaint icons <output folder> <icon name>
 // Fonts after --draw are used for lettering; those after --embed are packed
 // into the library under :/fonts/ for the game to use at run time.
+//
+// A picture is written in the form that keeps it smallest for what it shows (see Form). The
+// PNG files are then shrunk to a palette (shrink.cmake), and "zwpaint pack" packs those of
+// them that the board's first frame needs into packed pixels.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QTextStream>
 #include <cstdio>
 #include <functional>
@@ -23,13 +29,37 @@
 
 namespace {
 
+enum class Form {
+    // PNG, shrunk to a palette where that loses little.
+    Png,
+    // JPEG: the large backgrounds without transparency, a fifth to a third of their size as
+    // a palette PNG (a painted surface has more shades than a palette holds). Kept under the
+    // name the game asks for, "batkiller.png"; the game tells the two forms by their bytes.
+    Jpeg,
+    // Packed pixels (".zpx"): the board's first frame waits for these, and unpacking them
+    // costs a fraction of decoding a PNG. Shrunk to a palette first, which halves them.
+    Packed,
+    // Packed pixels as painted, never shrunk: the bottle at rest must be the strip's first
+    // frame to the pixel, and each shrunk on its own they would differ.
+    PackedExact,
+};
+
 struct Picture {
     QString name;  // path inside the library, without ".png"
     QSize size;
     std::function<QImage()> paint;
-    // Kept as packed pixels (".zpx") instead of PNG: the board's first frame waits for these.
-    bool packed = false;
+    Form form = Form::Png;
 };
+
+// The pictures that "zwpaint pack" packs after they were shrunk, one path without ".png" a line.
+const QString kPackList = QStringLiteral("pack.list");
+
+bool saveJpeg(const QImage& img, const QString& path) {
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(85);
+    writer.setOptimizedWrite(true);
+    return writer.write(img.convertToFormat(QImage::Format_RGB32));
+}
 
 bool savePacked(const QImage& img, const QString& path) {
     const QImage pixels = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -44,36 +74,36 @@ bool savePacked(const QImage& img, const QString& path) {
 std::vector<Picture> gamePictures() {
     using namespace zw;
     std::vector<Picture> pics = {
-        {"pics/board", {700, 525}, paintBoard, true},
-        {"pics/bottle", {1600, 200}, paintBottleStrip, true},
-        {"pics/bottle_rest", {200, 200}, paintBottleAtRest, true},
-        {"pics/slotframe", {249, 409}, paintSlotFrame, true},
-        {"pics/planks", {256, 256}, paintPlanks},
+        {"pics/board", {700, 525}, paintBoard, Form::Packed},
+        {"pics/bottle", {1600, 200}, paintBottleStrip, Form::PackedExact},
+        {"pics/bottle_rest", {200, 200}, paintBottleAtRest, Form::PackedExact},
+        {"pics/slotframe", {249, 409}, paintSlotFrame, Form::Packed},
+        {"pics/planks", {256, 256}, paintPlanks, Form::Jpeg},
         {"pics/dropout", {401, 280}, paintDropout},
         {"pics/trophy", {450, 337}, paintTrophy},
         {"pics/merketauf", {381, 194}, paintMerketAuf},
         {"pics/gewonnen", {300, 75}, paintWon},
         {"pics/verloren", {300, 75}, paintLost},
-        {"pics/highscore", {449, 351}, paintHighscore},
+        {"pics/highscore", {449, 351}, paintHighscore, Form::Jpeg},
         {"pics/card_blank", {250, 300}, paintBlankCard},
         {"pics/bat", {70, 70}, paintBat},
-        {"pics/batkiller", {640, 480}, paintBatKiller},
-        {"pics/coins", {600, 450}, paintCoinTable},
+        {"pics/batkiller", {640, 480}, paintBatKiller, Form::Jpeg},
+        {"pics/coins", {600, 450}, paintCoinTable, Form::Jpeg},
         {"pics/coin_back", {60, 60}, paintCoinBack},
         {"pics/dice_bg", {400, 300}, paintDiceBoard},
         {"pics/dice_roll", {186, 31}, paintRollingDice},
-        {"pics/ridozazovi", {600, 450}, paintRidozazovi},
+        {"pics/ridozazovi", {600, 450}, paintRidozazovi, Form::Jpeg},
         {"pics/blobs", {1800, 120}, paintBlobStrip},
         {"pics/gesang", {600, 450}, paintGesangBoard},
         {"pics/head0", {100, 167}, [] { return paintHead(false); }},
         {"pics/head1", {100, 167}, [] { return paintHead(true); }},
-        {"pics/muelli", {550, 412}, paintMuelli},
-        {"pics/rudizez", {640, 510}, paintRudizez},
+        {"pics/muelli", {550, 412}, paintMuelli, Form::Jpeg},
+        {"pics/rudizez", {640, 510}, paintRudizez, Form::Jpeg},
         {"pics/match_h", {120, 25}, paintMatchLying},
         {"pics/match_v", {25, 120}, paintMatchStanding},
         {"pics/glass", {100, 100}, paintGlass},
-        {"pics/marble", {361, 153}, paintMarble},
-        {"pics/darkwood", {417, 241}, paintDarkWood},
+        {"pics/marble", {361, 153}, paintMarble, Form::Jpeg},
+        {"pics/darkwood", {417, 241}, paintDarkWood, Form::Jpeg},
     };
     for (int kind = 1; kind <= 4; ++kind)
         for (int lifted = 0; lifted <= 1; ++lifted)
@@ -132,6 +162,19 @@ int writeIconTheme(const QDir& out, const QString& name) {
     return 0;
 }
 
+// Packs the pictures of the pack list, shrunk by now, into packed pixels beside them.
+int packShrunk(const QDir& out) {
+    QFile list(out.filePath(kPackList));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail("cannot read " + list.fileName());
+    for (const QString& name : QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QImage shrunk(out.filePath(name + ".png"));
+        if (shrunk.isNull() || !savePacked(shrunk, out.filePath(name + ".zpx")))
+            return fail("cannot pack " + name);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +195,8 @@ int main(int argc, char** argv) {
     if (library == "icons")
         return args.size() == 3 ? writeIconTheme(out, args[2])
                                 : fail("usage: zwpaint icons <folder> <icon name>");
+    if (library == "pack")
+        return args.size() == 2 ? packShrunk(out) : fail("usage: zwpaint pack <folder>");
 
     QStringList drawFonts, embedFonts;
     QStringList* list = nullptr;
@@ -201,6 +246,7 @@ int main(int argc, char** argv) {
     QList<QTextStream*> written = {&qrc};
     if (twinsApart) written << &twinQrc;
     for (QTextStream* q : written) *q << "<RCC>\n  <qresource prefix=\"/\">\n";
+    QStringList packList;
     // Each picture is painted twice: as it is, and at twice the size under Qt's "@2x" name,
     // which the game loads on a screen with a device pixel ratio above 1.
     for (const Picture& pic : pictures) {
@@ -214,13 +260,33 @@ int main(int argc, char** argv) {
                                 .arg(img.width())
                                 .arg(img.height())
                                 .arg(img.devicePixelRatio()));
-            QString file = name + (pic.packed ? ".zpx" : ".png");
+            const bool packed = pic.form == Form::Packed || pic.form == Form::PackedExact;
+            const QString file = name + (packed                   ? ".zpx"
+                                         : pic.form == Form::Jpeg ? ".jpg"
+                                                                  : ".png");
             out.mkpath(QFileInfo(file).path());
-            if (!(pic.packed ? savePacked(img, out.filePath(file))
-                             : img.save(out.filePath(file), "PNG")))
-                return fail("cannot save " + file);
-            // The game looks pictures up by path, event cards and rubbish by bare name.
-            QString alias = library == "game" ? file : name;
+            bool saved = false;
+            switch (pic.form) {
+                case Form::Png:
+                    saved = img.save(out.filePath(file), "PNG");
+                    break;
+                case Form::Jpeg:
+                    saved = saveJpeg(img, out.filePath(file));
+                    break;
+                case Form::Packed:
+                    // As PNG for now, to be shrunk and then packed.
+                    saved = img.save(out.filePath(name + ".png"), "PNG");
+                    packList << name;
+                    break;
+                case Form::PackedExact:
+                    saved = savePacked(img, out.filePath(file));
+                    break;
+            }
+            if (!saved) return fail("cannot save " + file);
+            // The game looks pictures up by path, event cards and rubbish by bare name; a JPEG
+            // keeps the name the game asks for.
+            const QString alias =
+                library == "game" ? (pic.form == Form::Jpeg ? name + ".png" : file) : name;
             (twinsApart && scale == 2 ? twinQrc : qrc)
                 << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
         }
@@ -234,5 +300,9 @@ int main(int argc, char** argv) {
         q->flush();
         if (q->status() != QTextStream::Ok) return fail("cannot write the .qrc files");
     }
+    QFile packFile(out.filePath(kPackList));
+    if (!packFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
+        packFile.write((packList.join('\n') + '\n').toUtf8()) < 0 || !packFile.flush())
+        return fail("cannot write " + packFile.fileName());
     return 0;
 }

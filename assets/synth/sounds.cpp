@@ -2,7 +2,8 @@
 // Renders the game's music and sound effects into one folder per resource
 // library, together with the .qrc file that rcc turns into the library.
 //
-// Usage: zwsynth <jingles|sfx|mmres001|mmres002|mmres003|olga05> <output folder>
+// Usage: zwsynth <jingles|sfx|mmres001|mmres002|mmres003|olga05> <output folder> <loudness LUFS>
+//        <peak dBFS>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <map>
 #include <utility>
 
+#include "../common/loudness.h"
+#include "../common/wav.h"
 #include "synth.h"
 
 namespace zw {
@@ -645,7 +648,14 @@ Buffer waah5() {
 
 // ---------------------------------------------------------------- libraries
 
-using Sounds = std::vector<std::pair<std::string, std::function<Buffer()>>>;
+struct Sound {
+    std::string name;
+    std::function<Buffer()> render;
+    // Played in a loop: kept as PCM, whose repeats join sample for sample. A lossy encoder
+    // shapes the start and the end of a sound anew, and every repeat would click.
+    bool loop = false;
+};
+using Sounds = std::vector<Sound>;
 
 const std::map<std::string, Sounds>& libraries() {
     static const std::map<std::string, Sounds> libs = {
@@ -671,7 +681,7 @@ const std::map<std::string, Sounds>& libraries() {
           {"FW_Wuerfeln", diceRattle},
           {"FW_Sechs", brightDing},
           {"FW_Eins", dullBuzz},
-          {"D_Blubbern", bubbling},
+          {"D_Blubbern", bubbling, true},
           {"M_da", rubbishPlop},
           {"M_Auf", lidOpens},
           {"M_zu", lidCloses},
@@ -695,8 +705,8 @@ const std::map<std::string, Sounds>& libraries() {
 }  // namespace zw
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: zwsynth <library> <output folder>\n";
+    if (argc != 5) {
+        std::cerr << "usage: zwsynth <library> <output folder> <loudness LUFS> <peak dBFS>\n";
         return 2;
     }
     const auto& libs = zw::libraries();
@@ -705,14 +715,22 @@ int main(int argc, char** argv) {
         std::cerr << "zwsynth: unknown library " << argv[1] << "\n";
         return 2;
     }
+    const double loudness = std::stod(argv[3]), ceiling = std::pow(10.0, std::stod(argv[4]) / 20);
     try {
         std::filesystem::path dir = argv[2];
         std::filesystem::create_directories(dir);
         std::ofstream qrc(dir / (lib->first + ".qrc"));
         qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
-        for (const auto& [name, render] : lib->second) {
-            zw::writeWav((dir / (name + ".wav")).string(), render());
-            qrc << "    <file alias=\"" << name << "\">" << name << ".wav</file>\n";
+        // Every sound at the loudness of the spoken lines, so that none stands out; the .qrc
+        // names the Ogg Vorbis file that the build encodes from the WAV file, or the WAV file
+        // itself for a loop.
+        for (const zw::Sound& sound : lib->second) {
+            zw::Buffer samples = sound.render();
+            if (!zw::loudness::level(samples, zw::kRate, loudness, ceiling))
+                throw std::runtime_error(sound.name + " is silent");
+            zw::wav::write((dir / (sound.name + ".wav")).string(), samples, zw::kRate);
+            qrc << "    <file alias=\"" << sound.name << "\">" << sound.name
+                << (sound.loop ? ".wav" : ".ogg") << "</file>\n";
         }
         qrc << "  </qresource>\n</RCC>\n";
         if (!qrc) throw std::runtime_error("cannot write the .qrc file");

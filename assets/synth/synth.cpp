@@ -2,7 +2,6 @@
 #include "synth.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -335,36 +334,6 @@ Buffer arrange(double seconds, const std::vector<Part>& parts, std::string_view 
     fadeOut(out, 0.06);
     normalize(out);
     return out;
-}
-
-void writeWav(const std::string& path, const Buffer& b) {
-    std::ofstream f(path, std::ios::binary);
-    if (!f) throw std::runtime_error("cannot write " + path);
-    auto u32 = [&f](uint32_t v) {
-        for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 0xff));
-    };
-    auto u16 = [&f](uint16_t v) {
-        f.put(char(v & 0xff));
-        f.put(char(v >> 8));
-    };
-    uint32_t dataBytes = uint32_t(b.size() * 2);
-    f.write("RIFF", 4);
-    u32(36 + dataBytes);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(dataBytes);
-    for (float x : b) {
-        long v = std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f);
-        u16(uint16_t(int16_t(v)));
-    }
-    if (!f) throw std::runtime_error("write failed: " + path);
 }
 
 }  // namespace zw

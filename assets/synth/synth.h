@@ -82,8 +82,6 @@ struct Part {
 Buffer arrange(double seconds, const std::vector<Part>& parts, std::string_view drums,
                uint32_t seed);
 
-void writeWav(const std::string& path, const Buffer& b);
-
 template <class F>
 void bandPass(Buffer& b, F centreAt, double q) {
     // Chamberlin state-variable filter: cheap, stable for centre < rate/6.

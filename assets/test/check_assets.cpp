@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens every resource library the build produced and checks it against
 // what the game looks up: names, picture sizes and their sharp twins, sound
-// format and lengths, and the spots on the pictures where the game draws text
-// or widgets.
+// format, lengths and loudness, and the spots on the pictures where the game
+// draws text or widgets. Sounds are decoded by SDL_mixer, as the game plays them.
 
+#include "../common/loudness.h"
 #include "rules/board/WindowSounds.h"
 #include "ui/kit/WindowKit.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <QResource>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,49 +34,74 @@ QStringList numbered(const QString& prefix, int count) {
     return names;
 }
 
+constexpr int kRate = 22050;
+
+// A sound as its library holds it (the file's own header) and as the game hears it (decoded by
+// SDL_mixer, opened below at the game's rate, in mono).
 struct Sound {
-    int rate = 0, channels = 0, bits = 0, format = 0;
-    QByteArray data;  // PCM samples
-    double seconds() const { return data.size() / 2.0 / 22050.0; }
+    QByteArray codec;  // "vorbis" for Ogg Vorbis, "pcm" for 16-bit PCM WAV
+    int rate = 0, channels = 0;
+    QList<qint16> samples;
+    double seconds() const { return samples.size() / double(kRate); }
 };
 
-// Minimal RIFF reader; walks the chunks so extra chunks before "data" are fine.
-bool parseWav(const QByteArray& bytes, Sound& out) {
-    auto u32 = [&](qsizetype at) {
-        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
-               quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
-    };
-    auto u16 = [&](qsizetype at) {
-        return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8;
-    };
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return false;
-    qsizetype at = 12;
-    bool haveFormat = false;
-    while (at + 8 <= bytes.size()) {
-        QByteArray id = bytes.mid(at, 4);
-        qsizetype size = u32(at + 4);
-        qsizetype body = at + 8;
-        if (id == "fmt " && body + 16 <= bytes.size()) {
-            out.format = u16(body);
-            out.channels = u16(body + 2);
-            out.rate = int(u32(body + 4));
-            out.bits = u16(body + 14);
-            haveFormat = true;
-        } else if (id == "data") {
-            if (body + size > bytes.size()) return false;
-            out.data = bytes.mid(body, size);
-            return haveFormat;
-        }
-        at = body + size + (size & 1);
-    }
-    return false;
+quint32 le32(const QByteArray& b, qsizetype at) {
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
+           quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
 }
 
-int peak(const QByteArray& pcm) {
+// The codec, channels and rate the file declares: a RIFF file's "fmt " chunk (walking the
+// chunks, so extra chunks before it are fine), or the identification header that opens an Ogg
+// Vorbis stream.
+bool readHeader(const QByteArray& bytes, Sound& out) {
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE") {
+        for (qsizetype at = 12; at + 8 <= bytes.size();) {
+            const qsizetype size = le32(bytes, at + 4), body = at + 8;
+            if (bytes.mid(at, 4) == "fmt " && body + 16 <= bytes.size()) {
+                const int format = quint8(bytes[body]) | quint8(bytes[body + 1]) << 8;
+                const int bits = quint8(bytes[body + 14]) | quint8(bytes[body + 15]) << 8;
+                out.codec = format == 1 && bits == 16 ? "pcm" : "other wav";
+                out.channels = quint8(bytes[body + 2]);
+                out.rate = int(le32(bytes, body + 4));
+                return true;
+            }
+            at = body + size + (size & 1);
+        }
+        return false;
+    }
+    // The first page holds one packet: 27 bytes of page header, a segment table as long as
+    // its byte 26 says, then "\x01vorbis", the version, the channels and the rate.
+    if (!bytes.startsWith("OggS") || bytes.size() < 28) return false;
+    const qsizetype packet = 27 + quint8(bytes[26]);
+    if (bytes.size() < packet + 16 || bytes.mid(packet, 7) != QByteArray("\x01vorbis", 7))
+        return false;
+    out.codec = "vorbis";
+    out.channels = quint8(bytes[packet + 11]);
+    out.rate = int(le32(bytes, packet + 12));
+    return true;
+}
+
+// Reads the header and decodes the samples; false for a file SDL_mixer cannot play.
+bool decode(const QByteArray& bytes, Sound& out) {
+    if (!readHeader(bytes, out)) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) return false;
+    const auto* pcm = reinterpret_cast<const qint16*>(chunk->abuf);
+    out.samples = QList<qint16>(pcm, pcm + chunk->alen / 2);
+    Mix_FreeChunk(chunk);
+    return true;
+}
+
+int peak(const QList<qint16>& samples) {
     int m = 0;
-    for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
-        m = std::max(m, std::abs(int(qint16(quint8(pcm[i]) | quint8(pcm[i + 1]) << 8))));
+    for (qint16 x : samples) m = std::max(m, std::abs(int(x)));
     return m;
+}
+
+double loudnessOf(const Sound& s) {
+    return zw::loudness::integrated(s.samples.constData(), std::size_t(s.samples.size()), kRate,
+                                    32768.0);
 }
 
 double meanLuma(const QImage& img, const QRect& r) {
@@ -85,22 +115,21 @@ double meanLuma(const QImage& img, const QRect& r) {
 // stretch from its middle.
 double pitch(const Sound& s) {
     QList<double> x;
-    for (qsizetype i = 0; i + 1 < s.data.size(); i += 2)
-        x << qint16(quint8(s.data[i]) | quint8(s.data[i + 1]) << 8);
-    const qsizetype from = qsizetype(0.25 * s.rate), to = qMin(x.size(), qsizetype(0.45 * s.rate));
+    for (qint16 sample : s.samples) x << sample;
+    const qsizetype from = qsizetype(0.25 * kRate), to = qMin(x.size(), qsizetype(0.45 * kRate));
     auto correlation = [&](int lag) {
         double sum = 0;
         for (qsizetype i = from; i + lag < to; ++i) sum += x[i] * x[i + lag];
         return sum / double(to - from - lag);
     };
-    const int shortest = s.rate / 1100, longest = s.rate / 120;
+    const int shortest = kRate / 1100, longest = kRate / 120;
     QList<double> r;
     for (int lag = 0; lag <= longest + 1; ++lag) r << (lag >= shortest - 1 ? correlation(lag) : 0);
     double best = 0;
     for (int lag = shortest; lag <= longest; ++lag) best = std::max(best, r[lag]);
     for (int lag = shortest; lag <= longest; ++lag)
         if (r[lag] >= 0.85 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1])
-            return double(s.rate) / lag;
+            return double(kRate) / lag;
     return 0;
 }
 
@@ -122,10 +151,12 @@ QImage readPicture(const QString& path) {
     return zw::sharpImage(path, 1);
 }
 
-// Mean difference per channel (0..255) between two pictures of the same size.
+// Mean difference per channel (0..255) between two pictures of the same size, as they show: with
+// the colours weighted by their opacity, so that the colour a clear pixel happens to keep (which
+// a palette picture chooses freely) does not count.
 double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     double sum = 0;
     for (int row = 0; row < x.height(); ++row) {
         auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
@@ -165,6 +196,11 @@ class CheckAssets : public QObject {
 
     QDir dir_;
     QStringList registered_;
+    // Every line of the speech tables: which table, the library and the resource.
+    struct SpokenLine {
+        QString table, library, name;
+    };
+    QList<SpokenLine> spoken_;
 
     // Maps a library under its own root so names of different libraries cannot clash.
     QString root(const QString& file) {
@@ -174,6 +210,12 @@ class CheckAssets : public QObject {
             registered_ << file;
         }
         return ":" + r + "/";
+    }
+
+    // A sound of a library, read and decoded as the game plays it.
+    bool sound(const QString& file, const QString& name, Sound& out) {
+        QFile f(root(file) + name);
+        return f.open(QIODevice::ReadOnly) && decode(f.readAll(), out);
     }
 
     QImage pic(const QString& name) {
@@ -263,6 +305,39 @@ class CheckAssets : public QObject {
         QByteArray env = qgetenv("ZW_ASSET_DIR");
         QVERIFY2(!env.isEmpty(), "ZW_ASSET_DIR must name the folder with the libraries");
         dir_ = QDir(QString::fromLocal8Bit(env));
+        // The decoder needs an open device, which converts every sound to its format: the
+        // game's rate, in mono. No sound is played, so no sound card is needed.
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        QVERIFY2(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0, SDL_GetError());
+        QVERIFY2(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) == 0, Mix_GetError());
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        QVERIFY(Mix_QuerySpec(&rate, &format, &channels));
+        QCOMPARE(rate, kRate);
+        QCOMPARE(channels, 1);
+        QCOMPARE(format, Uint16(AUDIO_S16SYS));
+
+        const QByteArray speech = qgetenv("ZW_SPEECH_DIR");
+        QVERIFY2(!speech.isEmpty(), "ZW_SPEECH_DIR must name the folder with the speech tables");
+        const QDir tables(QString::fromLocal8Bit(speech));
+        for (const QString& table : tables.entryList({"*.tsv"}, QDir::Files)) {
+            if (table == "pronunciation.tsv") continue;  // how words are said, no lines
+            QFile f(tables.filePath(table));
+            QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+            while (!f.atEnd()) {
+                const QString line = QString::fromUtf8(f.readLine()).trimmed();
+                if (line.isEmpty() || line.startsWith('#')) continue;
+                const QStringList fields = line.split('\t');
+                QVERIFY2(fields.size() == 3, qPrintable(table + ": " + line));
+                spoken_.append({table, fields[0], fields[1]});
+            }
+        }
+        QVERIFY2(spoken_.size() > 150, "the speech tables should hold every spoken line");
+    }
+
+    void cleanupTestCase() {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void libraryHoldsExactlyItsResources_data() {
@@ -289,7 +364,7 @@ class CheckAssets : public QObject {
         }
     }
 
-    void soundsArePlayablePcm_data() {
+    void soundsArePlayable_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<double>("minSeconds");
@@ -303,26 +378,29 @@ class CheckAssets : public QObject {
             QTest::newRow(qPrintable(it.key())) << it.key() << it.value() << min;
         }
     }
-    void soundsArePlayablePcm() {
+    void soundsArePlayable() {
         QFETCH(QString, file);
         QFETCH(QStringList, names);
         QFETCH(double, minSeconds);
         QSet<QByteArray> seen;
         for (const QString& n : names) {
-            QFile f(root(file) + n);
-            QVERIFY(f.open(QIODevice::ReadOnly));
             Sound s;
-            QVERIFY2(parseWav(f.readAll(), s), qPrintable(n + " is no WAV file"));
-            QCOMPARE(s.format, 1);
+            QVERIFY2(sound(file, n, s), qPrintable(n + " is no sound SDL_mixer can play"));
+            // Ogg Vorbis, but for the one sound the game loops: PCM, whose repeats join sample
+            // for sample (an encoder shapes a sound's ends anew, and every repeat would click).
+            const QByteArray codec = file == "SFX.DLL" && n == "D_Blubbern" ? "pcm" : "vorbis";
+            QCOMPARE(s.codec, codec);
             QCOMPARE(s.channels, 1);
-            QCOMPARE(s.rate, 22050);
-            QCOMPARE(s.bits, 16);
+            QCOMPARE(s.rate, kRate);
             QVERIFY2(s.seconds() >= minSeconds, qPrintable(n + " is too short"));
-            int p = peak(s.data);
+            int p = peak(s.samples);
             QVERIFY2(p > 3000, qPrintable(n + " is (nearly) silent"));
             QVERIFY2(p < 32767, qPrintable(n + " clips"));
             // Each resource is its own tune or line; a copy means a wrong table entry.
-            QByteArray hash = QCryptographicHash::hash(s.data, QCryptographicHash::Sha1);
+            const QByteArray hash = QCryptographicHash::hash(
+                QByteArrayView(reinterpret_cast<const char*>(s.samples.constData()),
+                               s.samples.size() * 2),
+                QCryptographicHash::Sha1);
             QVERIFY2(!seen.contains(hash), qPrintable(n + " duplicates another resource"));
             seen.insert(hash);
         }
@@ -379,10 +457,8 @@ class CheckAssets : public QObject {
         QFETCH(QString, name);
         QFETCH(double, from);
         QFETCH(double, to);
-        QFile f(root(file) + name);
-        QVERIFY(f.open(QIODevice::ReadOnly));
         Sound s;
-        QVERIFY(parseWav(f.readAll(), s));
+        QVERIFY(sound(file, name, s));
         QVERIFY2(s.seconds() >= from && s.seconds() <= to,
                  qPrintable(QString("%1 lasts %2 s").arg(name).arg(s.seconds())));
     }
@@ -468,8 +544,11 @@ class CheckAssets : public QObject {
                 const QImage sharp = readPicture(twinBase + twinOf(name));
                 QVERIFY2(!sharp.isNull(), qPrintable(where + " has no twin " + twinOf(name)));
                 QCOMPARE(sharp.size(), picture.size() * 2);
+                // In 32 bits: Qt 6.4 crashes smoothly scaling some of the pictures kept with a
+                // palette as it reads them (the game never scales a picture itself).
                 const QImage down =
-                    sharp.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                        .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 const double difference = meanDifference(down, picture);
                 QVERIFY2(
                     difference < 12,
@@ -481,33 +560,72 @@ class CheckAssets : public QObject {
 
     // Each of Olga's lines and each narration in the speech tables stays within its moment.
     void spokenLinesKeepToTheirMoment() {
-        const QByteArray env = qgetenv("ZW_SPEECH_DIR");
-        QVERIFY2(!env.isEmpty(), "ZW_SPEECH_DIR must name the folder with the speech tables");
-        const QDir tables(QString::fromLocal8Bit(env));
-        int lines = 0;
-        for (const QString& table : tables.entryList({"*.tsv"}, QDir::Files)) {
-            QFile f(tables.filePath(table));
-            QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
-            while (!f.atEnd()) {
-                const QString line = QString::fromUtf8(f.readLine()).trimmed();
-                if (line.isEmpty() || line.startsWith('#')) continue;
-                const QStringList fields = line.split('\t');
-                QVERIFY2(fields.size() >= 3, qPrintable(table + ": " + line));
-                const QString library = fields[0], name = fields[1];
-                QFile wav(root(library) + name);
-                QVERIFY2(wav.open(QIODevice::ReadOnly), qPrintable(library + " lacks " + name));
-                Sound s;
-                QVERIFY(parseWav(wav.readAll(), s));
-                const double limit = speechLimit(library, name);
-                QVERIFY2(s.seconds() < limit,
-                         qPrintable(QString("%1 %2 runs %3 s, must stay under %4 s")
-                                        .arg(library, name)
-                                        .arg(s.seconds(), 0, 'f', 2)
-                                        .arg(limit)));
-                ++lines;
-            }
+        for (const SpokenLine& line : spoken_) {
+            Sound s;
+            QVERIFY2(sound(line.library, line.name, s),
+                     qPrintable(line.library + " lacks " + line.name));
+            const double limit = speechLimit(line.library, line.name);
+            QVERIFY2(s.seconds() < limit,
+                     qPrintable(QString("%1 %2 runs %3 s, must stay under %4 s")
+                                    .arg(line.library, line.name)
+                                    .arg(s.seconds(), 0, 'f', 2)
+                                    .arg(limit)));
         }
-        QVERIFY2(lines > 150, "the speech tables should hold every spoken line");
+    }
+
+    // Every sound plays at one loudness, as the ear hears it, so that the player never reaches
+    // for the volume: the spoken lines of both speakers within 3 dB of each other, the effects
+    // and tunes likewise and at the level of the speech, and the five tones of the singing
+    // lesson, which the player must tell apart by their pitch alone, within 1 dB.
+    void soundsShareOneLoudness() {
+        struct Group {
+            QString name;
+            double spread;  // the most the loudest and the softest may lie apart, in dB
+            QList<std::pair<double, QString>> measured = {};
+        };
+        Group olga{"Olga", 3}, narrator{"narrator", 3}, speech{"spoken lines", 3},
+            effects{"effects and music", 3}, tones{"tones", 1};
+        auto measure = [this](Group& group, const QString& file, const QString& name) {
+            Sound s;
+            if (!sound(file, name, s)) return false;
+            group.measured.append({loudnessOf(s), file + " " + name});
+            return true;
+        };
+        for (const SpokenLine& line : spoken_) {
+            QVERIFY2(
+                measure(line.table == "narrations.tsv" ? narrator : olga, line.library, line.name),
+                qPrintable(line.library + " lacks " + line.name));
+            measure(speech, line.library, line.name);
+        }
+        const auto libs = expectedLibraries();
+        for (const char* file :
+             {"SFX.DLL", "JINGLES.DLL", "MMRES001.DLL", "MMRES002.DLL", "MMRES003.DLL"})
+            for (const QString& name : libs[file]) QVERIFY(measure(effects, file, name));
+        for (const QString& name : numbered("waah", 5)) QVERIFY(measure(tones, "OLGA05.DLL", name));
+
+        auto median = [](Group group) {
+            std::sort(group.measured.begin(), group.measured.end());
+            return group.measured[group.measured.size() / 2].first;
+        };
+        const double level = median(speech);
+        for (Group* group : {&olga, &narrator, &speech, &effects, &tones}) {
+            const auto [softest, loudest] =
+                std::minmax_element(group->measured.begin(), group->measured.end());
+            const QString range = QString("%1: %2 sounds, from %3 LUFS (%4) to %5 LUFS (%6)")
+                                      .arg(group->name)
+                                      .arg(group->measured.size())
+                                      .arg(softest->first, 0, 'f', 2)
+                                      .arg(softest->second)
+                                      .arg(loudest->first, 0, 'f', 2)
+                                      .arg(loudest->second);
+            qInfo("%s", qPrintable(range));
+            QVERIFY2(loudest->first - softest->first <= group->spread, qPrintable(range));
+            QVERIFY2(std::abs(median(*group) - level) <= 1.5,
+                     qPrintable(QString("%1 lie at %2 LUFS, the spoken lines at %3 LUFS")
+                                    .arg(group->name)
+                                    .arg(median(*group), 0, 'f', 2)
+                                    .arg(level, 0, 'f', 2)));
+        }
     }
 
     void fontsLoad() {
@@ -674,14 +792,10 @@ class CheckAssets : public QObject {
     // The bubbling repeats without end: the step from its last sample back to its first must
     // be no bigger than the steps inside it, or every repeat clicks.
     void loopHasNoSeam() {
-        QFile f(root("SFX.DLL") + "D_Blubbern");
-        QVERIFY(f.open(QIODevice::ReadOnly));
         Sound s;
-        QVERIFY(parseWav(f.readAll(), s));
-        auto at = [&](qsizetype i) {
-            return int(qint16(quint8(s.data[2 * i]) | quint8(s.data[2 * i + 1]) << 8));
-        };
-        const qsizetype n = s.data.size() / 2;
+        QVERIFY(sound("SFX.DLL", "D_Blubbern", s));
+        auto at = [&](qsizetype i) { return int(s.samples[i]); };
+        const qsizetype n = s.samples.size();
         double sum = 0;
         for (qsizetype i = 1; i < n; ++i) sum += double(at(i) - at(i - 1)) * (at(i) - at(i - 1));
         const double typical = std::sqrt(sum / double(n - 1));
@@ -718,10 +832,8 @@ class CheckAssets : public QObject {
     void headsSingRisingTones() {
         double previous = 0;
         for (const QString& n : numbered("waah", 5)) {
-            QFile f(root("OLGA05.DLL") + n);
-            QVERIFY(f.open(QIODevice::ReadOnly));
             Sound s;
-            QVERIFY(parseWav(f.readAll(), s));
+            QVERIFY(sound("OLGA05.DLL", n, s));
             const double hz = pitch(s);
             QVERIFY2(hz > 150 && hz < 1000,
                      qPrintable(QString("%1 sings at %2 Hz").arg(n).arg(hz)));

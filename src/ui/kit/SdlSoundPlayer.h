@@ -9,8 +9,8 @@ struct Mix_Chunk;
 
 namespace zw {
 
-// Plays WAV data on one SDL_mixer channel. Without an audio device it falls back to SDL's
-// dummy driver, so the game runs the same, silently.
+// Plays WAV or Ogg Vorbis data on one SDL_mixer channel. Without an audio device it falls back
+// to SDL's dummy driver, so the game runs the same, silently.
 class SdlSoundPlayer : public SoundPlayer {
   public:
     SdlSoundPlayer();

@@ -83,19 +83,20 @@ void registerLaterGameFonts() {
 }
 
 namespace {
-QImage readPng(const QString& path) {
-    // Our pictures are PNG. Saying so spares Qt loading every image plugin (and the JPEG
+QImage readPngOrJpeg(const QString& path) {
+    // Our pictures are PNG, but for the largest backgrounds, which are JPEG under the same names:
+    // the first bytes tell which. Saying so spares Qt loading every image plugin (and the JPEG
     // library) to probe them, which would delay the board's first frame.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    QImageReader reader(&file, "png");
+    QImageReader reader(&file, file.peek(3) == "\xff\xd8\xff" ? "jpeg" : "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
 // The pictures of the board's first frame are kept as packed pixels (see PackedPixels.h).
 QImage readPicture(const QString& path) {
-    if (!path.endsWith(QLatin1String(".zpx"))) return readPng(path);
+    if (!path.endsWith(QLatin1String(".zpx"))) return readPngOrJpeg(path);
     // From the program's resources, which are mounted uncompressed, the bytes are read where
     // they lie; a copy would cost as much as the unpacking.
     const QResource resource(path);
@@ -140,9 +141,9 @@ QIcon gameIcon() {
     while (it.hasNext()) {
         const QString file = it.next();
         if (file.contains(u'@')) continue;
-        icon.addPixmap(QPixmap::fromImage(readPng(file)));
+        icon.addPixmap(QPixmap::fromImage(readPngOrJpeg(file)));
         if (!dense) continue;
-        if (QImage sharp = readPng(twinPath(file)); !sharp.isNull()) {
+        if (QImage sharp = readPngOrJpeg(twinPath(file)); !sharp.isNull()) {
             sharp.setDevicePixelRatio(2);
             icon.addPixmap(QPixmap::fromImage(std::move(sharp)));
         }
