@@ -4,6 +4,7 @@
 #include "Files.h"
 #include "Profile.h"
 #include "ShortString.h"
+#include "rules/state/Numbered.h"
 
 #include <QtEndian>
 
@@ -16,11 +17,6 @@ constexpr int kPoints = 1024, kClothes = 1040, kParticipating = 1056, kInGame = 
               kSkipTurn = 1064, kCurrent = 1068, kRequirements = 1072;
 static_assert(kRequirements + kProfileSize == kSavedGameSize);
 constexpr std::int32_t kMaxPoints = 1'000'000'000;
-
-// A record holds slot n (1..4) at index n - 1 of its arrays.
-constexpr std::size_t indexOfSlot(int slot) {
-    return std::size_t(slot - 1);
-}
 }  // namespace
 
 SavedGame savedGameOf(const GameState& g) {
@@ -98,7 +94,7 @@ QString unplayableReason(const SavedGame& game) {
     // out into a game with nobody in it, and no partner could be chosen for Rudizez's Corner.
     if (players == 1)
         return QStringLiteral("In diesem Spielstand ist nur noch ein Spieler im Spiel.");
-    if (current < 1 || current > kSlots || !game.inGame[indexOfSlot(current)])
+    if (current < 1 || current > kSlots || !game.inGame[indexOfNumber(current)])
         return QStringLiteral(
             "In diesem Spielstand ist kein Spieler am Zug, der noch im Spiel "
             "ist.");

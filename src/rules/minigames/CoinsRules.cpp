@@ -12,8 +12,8 @@ void CoinsRules::turnCoin(int coin) {
     if (!playing_ || coin < 1 || coin > kCoins || isTurned(coin)) return;
     ++turned_;
     sum_ += value(coin);
-    turnedCoin_.at(indexOf(coin)) = true;
-    slots_.at(indexOf(turned_)) = value(coin);
+    numbered(turnedCoin_, coin) = true;
+    numbered(slots_, turned_) = value(coin);
     sounds_.play(QStringLiteral("C_move"));
     if (sum_ == 21) {
         end(kTwentyOne);

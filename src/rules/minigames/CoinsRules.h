@@ -4,6 +4,7 @@
 #include "GameSounds.h"
 #include "rules/state/Clock.h"
 #include "rules/state/GameState.h"
+#include "rules/state/Numbered.h"
 #include "rules/state/Random.h"
 
 #include <array>
@@ -36,10 +37,10 @@ class CoinsRules {
     // "Ende": the player stops and keeps the sum.
     void stop();
 
-    int value(int coin) const { return values_.at(indexOf(coin)); }
-    bool isTurned(int coin) const { return turnedCoin_.at(indexOf(coin)); }
+    int value(int coin) const { return numbered(values_, coin); }
+    bool isTurned(int coin) const { return numbered(turnedCoin_, coin); }
     // The value in slot 1..7 of the column of turned coins; 0 while it is empty.
-    int slotValue(int slot) const { return slots_.at(indexOf(slot)); }
+    int slotValue(int slot) const { return numbered(slots_, slot); }
     int sum() const { return sum_; }
     int turned() const { return turned_; }
     bool playing() const { return playing_; }
@@ -49,7 +50,6 @@ class CoinsRules {
 
   private:
     // Coins and slots are numbered from 1, as the player counts them.
-    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
     void end(int outcome);
 
     Clock& clock_;

@@ -27,14 +27,14 @@ void DezovOzirozRules::throwDice() {
 }
 
 void DezovOzirozRules::moveSix(int die) {
-    if (die < 1 || die > kDice || dice_.at(indexOf(die)) != 6) return;
+    if (die < 1 || die > kDice || numbered(dice_, die) != 6) return;
     sounds_.play(QStringLiteral("FW_Sechs"));
-    moved_.at(indexOf(die)) = true;
+    numbered(moved_, die) = true;
     // Each die moves at most once a round, so the row fills from the left without gaps.
     int column = 1;
     while (column <= kColumns && cell(round_, column)) ++column;
     if (column <= kColumns) gridCell(round_, column) = true;
-    dice_.at(indexOf(die)) = 0;
+    numbered(dice_, die) = 0;
 }
 
 void DezovOzirozRules::endRound() {

@@ -4,6 +4,7 @@
 #include "GameSounds.h"
 #include "rules/state/Clock.h"
 #include "rules/state/GameState.h"
+#include "rules/state/Numbered.h"
 #include "rules/state/Random.h"
 
 #include <QString>
@@ -49,10 +50,10 @@ class DezovOzirozRules {
     int requiredSixes() const;
 
     // 1..6, or 0 when die 1..4 shows nothing.
-    int die(int number) const { return dice_.at(indexOf(number)); }
-    bool moved(int number) const { return moved_.at(indexOf(number)); }
+    int die(int number) const { return numbered(dice_, number); }
+    bool moved(int number) const { return numbered(moved_, number); }
     // Row 1..3 (the round), column 1..4.
-    bool cell(int row, int column) const { return grid_.at(indexOf(row)).at(indexOf(column)); }
+    bool cell(int row, int column) const { return numbered(numbered(grid_, row), column); }
     int round() const { return round_; }
     int throws() const { return throws_; }
     bool busy() const { return busy_; }
@@ -68,8 +69,7 @@ class DezovOzirozRules {
 
   private:
     // Dice, rows and columns are numbered from 1, as the player counts them.
-    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
-    bool& gridCell(int row, int column) { return grid_.at(indexOf(row)).at(indexOf(column)); }
+    bool& gridCell(int row, int column) { return numbered(numbered(grid_, row), column); }
     // Every one on the dice takes a six out of the grid.
     void payForOnes();
     bool removeRightmost(int row);

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "GameSounds.h"
-#include "Numbered.h"
 #include "rules/state/Clock.h"
 #include "rules/state/GameState.h"
+#include "rules/state/Numbered.h"
 #include "rules/state/Random.h"
 
 #include <array>

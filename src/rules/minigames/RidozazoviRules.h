@@ -4,9 +4,9 @@
 #include "GameAnimations.h"
 #include "GameSounds.h"
 #include "GameTimer.h"
-#include "Numbered.h"
 #include "rules/state/Clock.h"
 #include "rules/state/GameState.h"
+#include "rules/state/Numbered.h"
 #include "rules/state/Random.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "GameSounds.h"
-#include "Numbered.h"
 #include "rules/library/LibraryShelf.h"
 #include "rules/state/GameState.h"
+#include "rules/state/Numbered.h"
 #include "rules/state/Random.h"
 
 #include <QString>

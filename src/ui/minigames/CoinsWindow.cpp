@@ -28,7 +28,7 @@ CoinsWindow::CoinsWindow(Services& services, QWidget* parent)
     for (int number = 1; number <= CoinsRules::kCoins; ++number) {
         PictureBox*& box = coin(number);
         box = new PictureBox(QStringLiteral("c%1").arg(number),
-                             QRect(kCoinPlaces[indexOf(number)], kCoinSize), this);
+                             QRect(kCoinPlaces[indexOfNumber(number)], kCoinSize), this);
         box->setTag(number);
         box->setPixmap(back);
         box->makeClickable(coinName(number));

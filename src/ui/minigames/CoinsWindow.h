@@ -3,6 +3,7 @@
 
 #include "MiniGameDialog.h"
 #include "rules/minigames/CoinsRules.h"
+#include "rules/state/Numbered.h"
 #include "ui/kit/CountLabel.h"
 #include "ui/kit/PictureBox.h"
 
@@ -31,9 +32,8 @@ class CoinsWindow : public MiniGameDialog {
 
   private:
     // Coins and slots are numbered from 1, as the player counts them.
-    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
-    PictureBox*& coin(int number) { return coins.at(indexOf(number)); }
-    PictureBox*& turnedCoin(int slot) { return turnedCoins.at(indexOf(slot)); }
+    PictureBox*& coin(int number) { return numbered(coins, number); }
+    PictureBox*& turnedCoin(int slot) { return numbered(turnedCoins, slot); }
     void turnCoin(int coin);
     void stop();
     void showState();

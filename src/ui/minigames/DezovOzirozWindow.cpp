@@ -57,11 +57,12 @@ DezovOzirozWindow::DezovOzirozWindow(Services& services, QWidget* parent)
         for (int column = 1; column <= DezovOzirozRules::kColumns; ++column)
             gridCell(row, column) = new PictureBox(
                 QStringLiteral("p%1%2").arg(row).arg(column),
-                QRect(QPoint(kColumnX[indexOf(column)], kRowY[indexOf(row)]), kDieSize), this);
+                QRect(QPoint(kColumnX[indexOfNumber(column)], kRowY[indexOfNumber(row)]), kDieSize),
+                this);
     for (int number = 1; number <= DezovOzirozRules::kDice; ++number) {
         PictureBox*& box = die(number);
         box = new PictureBox(QStringLiteral("id%1").arg(number),
-                             QRect(kDiePlaces[indexOf(number)], kDieSize), this);
+                             QRect(kDiePlaces[indexOfNumber(number)], kDieSize), this);
         box->setTag(number);
         box->makeClickable(dieName(number));
         connect(box, &PictureBox::clicked, this, [this, number] { moveSix(number); });

@@ -3,6 +3,7 @@
 
 #include "MiniGameDialog.h"
 #include "rules/minigames/DezovOzirozRules.h"
+#include "rules/state/Numbered.h"
 #include "ui/kit/CountLabel.h"
 #include "ui/kit/PictureBox.h"
 
@@ -36,9 +37,8 @@ class DezovOzirozWindow : public MiniGameDialog {
 
   private:
     // Dice, rows and columns are numbered from 1, as the player counts them.
-    static std::size_t indexOf(int number) { return std::size_t(number - 1); }
-    PictureBox*& die(int number) { return dice.at(indexOf(number)); }
-    PictureBox*& gridCell(int row, int column) { return grid.at(indexOf(row)).at(indexOf(column)); }
+    PictureBox*& die(int number) { return numbered(dice, number); }
+    PictureBox*& gridCell(int row, int column) { return numbered(numbered(grid, row), column); }
     void throwDice();
     void moveSix(int die);
     void endRound();

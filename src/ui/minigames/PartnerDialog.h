@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rules/minigames/Numbered.h"
+#include "rules/state/Numbered.h"
 #include "rules/state/Services.h"
 #include "ui/kit/WindowKit.h"
 
