@@ -16,6 +16,7 @@
 #include "ui/kit/ScreenCheck.h"
 #include "ui/kit/SdlSoundPlayer.h"
 #include "ui/kit/WindowKit.h"
+#include "ui/minigames/FieldWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,7 +87,6 @@ class Player : public QObject {
             }
             newGame->startButton->click();  // "Los geht's"
         } else if (auto* dialog = qobject_cast<zw::GameDialog*>(w)) {
-            state_.GameResult = -1;
             // A partner for Rudizezs Corner: the other player still in the game, whichever
             // slots the new-game dialog gave the two.
             for (int slot = 1; slot <= zw::kSlots; ++slot)
@@ -94,7 +94,11 @@ class Player : public QObject {
                     state_.PartnerSlot = slot;
                     break;
                 }
-            dialog->finish();
+            // Every field's window is lost, the event card's as well.
+            if (auto* field = dynamic_cast<zw::FieldWindow*>(dialog))
+                field->finishWith(zw::GameOutcome::lost());
+            else
+                dialog->finish();
         } else if (auto* other = qobject_cast<QDialog*>(w)) {
             other->accept();
         }

@@ -5,7 +5,9 @@
 // draws text or widgets. Sounds are decoded by SDL_mixer, as the game plays them.
 
 #include "../common/loudness.h"
-#include "rules/board/WindowSounds.h"
+#include "rules/library/OlgaLines.h"
+#include "rules/minigames/EventCards.h"
+#include "ui/board/FieldTable.h"
 #include "ui/kit/WindowKit.h"
 
 #include <SDL.h>
@@ -258,10 +260,11 @@ class CheckAssets : public QObject {
                               "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf",
                               "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"})
             game << QString("fonts/") + f;
-        return {
+        auto olga = [](const zw::OlgaLines& lines) { return numbered(lines.prefix, lines.count); };
+        QMap<QString, QStringList> libraries{
             {"Zwiebeltanz.rcc", game},
             {"Zwiebeltanz@2x.rcc", {}},  // the twins only
-            {"Events.dll", numbered("ev", 18)},
+            {"Events.dll", numbered("ev", zw::kEventCardCount)},
             {"JINGLES.DLL", numbered("d", 10)},
             {"SFX.DLL",
              {"Repay", "Bat_Hallo", "Bat_Hit", "Bat_Verpennt", "C_move", "C_21", "C_Zuviel",
@@ -271,23 +274,19 @@ class CheckAssets : public QObject {
             {"MMRES002.DLL", {"Score"}},
             {"MMRES003.DLL", {"Sieg", "Ausscheiden"}},
             {"Narrations.DLL", narrations()},
-            {"OLGA07.DLL", numbered("Hallo", 10)},
             {"OLGA05.DLL", QStringList{"Hallo"} << numbered("waah", 5)},
             {"Abfall.dll", rubbish()},
-            {"OLGA02.DLL", numbered("Austrinke", 30)},
-            {"OLGA06.DLL", numbered("Gewonnen", 20) << "Dochnicht"},
-            {"OLGA15.DLL", numbered("Verloren", 20)},
-            {"Olga01.dll", numbered("Aussetzen", 10)},
-            {"Olga03.dll", numbered("Extradreh", 10)},
-            {"Olga04.dll", numbered("Extrapunkte", 10)},
-            {"Olga08.dll", numbered("kl_ab", 10)},
-            {"Olga09.dll", numbered("kl_zur", 10)},
-            {"Olga10.dll", numbered("pas", 10)},
-            {"Olga11.dll", numbered("pvs", 10)},
-            {"Olga12.dll", numbered("pweg", 10)},
-            {"Olga13.dll", numbered("Sinnlos", 10)},
-            {"Olga14.dll", numbered("Sonderspiel", 10)},
+            // Olga's lines, as many as the game draws from.
+            {zw::kOlgaGreetings.libraryName(), olga(zw::kOlgaGreetings)},
+            {zw::kOlgaDuelComments.libraryName(), olga(zw::kOlgaDuelComments)},
+            {zw::kOlgaWinComments.libraryName(), olga(zw::kOlgaWinComments)
+                                                     << zw::kOlgaTakesItBack},
+            {zw::kOlgaLossComments.libraryName(), olga(zw::kOlgaLossComments)},
         };
+        // Her comments on the event cards; cards of one kind share theirs.
+        for (const zw::EventCard& card : zw::kEventCards)
+            libraries[card.commentLibrary] = numbered(card.commentPrefix, zw::kOlgaCardComments);
+        return libraries;
     }
 
     // Every file below the root, with paths relative to it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptedBoard.h"
 
+#include "rules/minigames/RudizezRules.h"
+
 namespace zw::test {
 
 QString windowName(ModalWindow window) {
@@ -9,16 +11,8 @@ QString windowName(ModalWindow window) {
             return "ProgramInfo";
         case ModalWindow::NewGame:
             return "NewGame";
-        case ModalWindow::Intro:
-            return "Intro";
-        case ModalWindow::Outcome:
-            return "Outcome";
-        case ModalWindow::Winner:
-            return "Winner";
         case ModalWindow::Partner:
             return "Partner";
-        case ModalWindow::Result:
-            return "Result";
         case ModalWindow::Highscore:
             return "Highscore";
         case ModalWindow::Requirements:
@@ -73,9 +67,31 @@ void ScriptedScreen::runWindow(ModalWindow window) {
     if (auto it = windows.find(int(window)); it != windows.end()) (*it)();
 }
 
-void ScriptedScreen::runField(int field) {
+GameOutcome ScriptedScreen::runField(int field) {
     t_.add(QStringLiteral("field %1").arg(field));
-    if (auto it = fields.find(field); it != fields.end()) (*it)();
+    if (auto it = fields.find(field); it != fields.end()) return (*it)();
+    return {};
+}
+
+void ScriptedScreen::showIntro(int field) {
+    t_.add("window Intro");
+    introField = field;
+    if (onIntro) onIntro(field);
+}
+
+void ScriptedScreen::showOutcome(bool won) {
+    t_.add("window Outcome");
+    if (onOutcome) onOutcome(won);
+}
+
+void ScriptedScreen::showDuelResult(const GameOutcome&) {
+    t_.add("window Result");
+}
+
+void ScriptedScreen::showWinner(int slot) {
+    t_.add("window Winner");
+    winnerSlot = slot;
+    if (onWinner) onWinner(slot);
 }
 
 void ScriptedScreen::runDropOut(int slot) {
@@ -116,7 +132,15 @@ void Rig::spin(int targetFrame) {
 }
 
 void Rig::onField(int field, int result) {
-    screen.fields[field] = [this, result] { state.GameResult = result; };
+    const int partner = result == kGameLost ? RudizezRules::kWon : kGameLost;
+    screen.fields[field] = [field, result, partner] {
+        return field == kPartnerField ? GameOutcome::duel(result, partner)
+                                      : GameOutcome::fromResult(result);
+    };
+}
+
+void Rig::onCard(int card) {
+    screen.fields[kEventField] = [card] { return GameOutcome::eventCard(card); };
 }
 
 }  // namespace zw::test

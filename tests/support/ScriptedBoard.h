@@ -28,10 +28,17 @@ class ScriptedScreen : public BoardScreen {
 
     // Answers to the questions, in order; an empty queue answers Ja.
     QList<bool> answers;
-    // What happens while a field's window or a board window is open.
-    QHash<int, std::function<void()>> fields;
+    // What happens while a field's window is open, and the outcome it hands back; a field
+    // without a script ends without an outcome.
+    QHash<int, std::function<GameOutcome()>> fields;
+    // What happens while a board window is open.
     QHash<int, std::function<void()>> windows;  // keyed by int(ModalWindow)
-    bool logDisplays = false;                   // points and clothes lines in the transcript
+    std::function<void(int field)> onIntro;
+    std::function<void(bool won)> onOutcome;
+    std::function<void(int slot)> onWinner;
+    int introField = 0;        // the field of the last introduction
+    int winnerSlot = 0;        // the slot the winner window named
+    bool logDisplays = false;  // points and clothes lines in the transcript
     // The files chosen in the file dialogs, in order; none left (or an empty one) cancels.
     QStringList files;
 
@@ -46,8 +53,12 @@ class ScriptedScreen : public BoardScreen {
     void startBottle(int turns) override;
     void showBottleFrame(int frame) override;
     void runWindow(ModalWindow window) override;
-    void runField(int field) override;
+    GameOutcome runField(int field) override;
+    void showIntro(int field) override;
+    void showOutcome(bool won) override;
+    void showDuelResult(const GameOutcome& duel) override;
     void runDropOut(int slot) override;
+    void showWinner(int slot) override;
     void message(const QString& text) override { t_.add("message " + text); }
     void information(const QString& text) override { t_.add("information " + text); }
     void error(const QString& text) override { t_.add("error " + text); }
@@ -94,8 +105,11 @@ struct Rig : WindowParts {
     void startGame(std::initializer_list<int> players);
     // One spin: the click, the end of the animation with the target frame drawn as scripted.
     void spin(int targetFrame);
-    // The field window leaves this result.
+    // The field's window ends with this result: points won, or kGameLost. On Rudizezs Corner
+    // the partner gets the other side of the duel.
     void onField(int field, int result);
+    // The event card's window draws this card.
+    void onCard(int card);
 };
 
 }  // namespace zw::test

@@ -8,11 +8,16 @@
 #include "rules/files/HighscoreFile.h"
 #include "support/Fakes.h"
 #include "support/ScriptedPrompts.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/DropOutWindow.h"
+#include "ui/board/FieldTable.h"
+#include "ui/board/IntroWindow.h"
+#include "ui/board/OutcomePopup.h"
+#include "ui/board/WinnerWindow.h"
 #include "ui/dialogs/NewGameDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/kit/CountLabel.h"
 #include "ui/kit/LedCounter.h"
+#include "ui/minigames/DuelResultDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -76,27 +81,36 @@ const QList<Window>& windows() {
         {"Ereigniskarte", [](auto& p) { return field(8, p); }, "", {}},
         {"Spielausgang",
          [](auto& p) {
-             auto popup = board(ModalWindow::Outcome, p);
+             auto popup = std::make_unique<OutcomePopup>(p.services, true);
              // It closes itself after a second; here it stays until the test is through.
-             popup->template findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+             popup->closeTimer->stop();
              return popup;
          },
          "",
          {}},
         {"Mitspieler auswählen", [](auto& p) { return board(ModalWindow::Partner, p); }, "", {}},
-        {"Endergebnis", [](auto& p) { return board(ModalWindow::Result, p); }, "OK", {}},
+        {"Endergebnis",
+         [](auto& p) {
+             return std::make_unique<DuelResultDialog>(p.services,
+                                                       GameOutcome::duel(400, kGameLost), nullptr);
+         },
+         "OK",
+         {}},
         {"Neues Spiel",
          [](auto&) { return std::make_unique<NewGameDialog>(nullptr, [](auto&, auto&) {}); },
          "Los geht's",
          {},
          Opens::OnBoard},
-        {"Merket auf!", [](auto& p) { return board(ModalWindow::Intro, p); }, "Maul halten!!!", {}},
+        {"Merket auf!",
+         [](auto& p) { return std::make_unique<IntroWindow>(p.services, 2); },
+         "Maul halten!!!",
+         {}},
         {"Aus und vorbei",
-         [](auto& p) { return makeDropOutWindow(p.services, 2, nullptr); },
+         [](auto& p) { return std::make_unique<DropOutWindow>(p.services, 2); },
          "Hmpf!",
          {}},
         {"Der Sieger steht fest!",
-         [](auto& p) { return board(ModalWindow::Winner, p); },
+         [](auto& p) { return std::make_unique<WinnerWindow>(p.services, 1); },
          "JUHU!!!",
          {}},
         {"Highscore", [](auto& p) { return board(ModalWindow::Highscore, p); }, "OK", {}},
@@ -132,8 +146,6 @@ struct Shown {
     explicit Shown(const Window& w, QWidget* parent = nullptr) {
         parts.state.ProgramDir = dir.path() + u'/';
         parts.state.SettingsPath = parts.state.ProgramDir + QStringLiteral("Settings.ini");
-        parts.state.IntroField = 2;
-        parts.state.WinnerName = QStringLiteral("Anna");
         const char* names[] = {"Anna", "Bert", "Cleo", "Dora"};
         for (int slot = 1; slot <= 4; ++slot) {
             parts.state.PlayerNames[slot] = QString::fromUtf8(names[slot - 1]);

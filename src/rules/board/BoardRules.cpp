@@ -3,6 +3,8 @@
 
 #include "WindowSounds.h"
 
+#include "rules/library/OlgaLines.h"
+#include "rules/minigames/EventCards.h"
 #include "rules/minigames/RudizezRules.h"
 
 #include "rules/files/Files.h"
@@ -64,7 +66,6 @@ void BoardRules::startProgram(const QString& programDir) {
     g_.JingleNo = 0;
     g_.ExtraSpin = false;
     g_.PracticeMode = false;
-    g_.GameResult = 0;
     g_.Spinning = false;
 }
 
@@ -73,7 +74,8 @@ void BoardRules::boardShown() {
     g_.FirstActivation = false;
     screen_.runWindow(ModalWindow::ProgramInfo);
     // Olga greets whatever the options say.
-    playFrom(QStringLiteral("OLGA07.DLL"), QStringLiteral("Hallo%1").arg(random_.Random(10) + 1));
+    playFrom(kOlgaGreetings.libraryName(),
+             kOlgaGreetings.line(random_.Random(kOlgaGreetings.count) + 1));
 }
 
 void BoardRules::playFrom(const QString& library, const QString& sound) {
@@ -113,8 +115,7 @@ void BoardRules::bottleStopped() {
 void BoardRules::playField(int field) {
     if (options_.ShortIntros && !g_.PracticeMode && g_.IntroPending && field != kEventField) {
         clock_.pause(1000);
-        g_.IntroField = field;
-        screen_.runWindow(ModalWindow::Intro);
+        screen_.showIntro(field);
         g_.IntroPending = false;
     }
     if (field == kPartnerField) {
@@ -125,26 +126,51 @@ void BoardRules::playField(int field) {
             screen_.runWindow(ModalWindow::Partner);
         }
     }
-    screen_.runField(field);
+    const GameOutcome outcome = screen_.runField(field);
     if (g_.PracticeMode) return;
 
     if (field == kPartnerField) {
-        finishPartnerGame();
+        finishPartnerGame(outcome);
         return;
     }
-    if (g_.GameResult > 0) {
-        screen_.runWindow(ModalWindow::Outcome);
-        g_.Points[g_.CurrentPlayer] += g_.GameResult;
-        refreshPoints();
-    } else if (g_.GameResult == kGameLost) {
-        loseClothingItem();
-        if (g_.Clothes[g_.CurrentPlayer] > 0 && playersLeft() > 1)
-            screen_.runWindow(ModalWindow::Outcome);
-    } else if (g_.GameResult == kEventCard) {
-        applyEventCard(g_.EventType);
+    int comment = 0;
+    switch (outcome.kind) {
+        case GameOutcome::Kind::Won:
+            comment = commentOnOutcome(true);
+            screen_.showOutcome(true);
+            g_.Points[g_.CurrentPlayer] += outcome.points;
+            refreshPoints();
+            break;
+        case GameOutcome::Kind::Lost:
+            loseClothingItem();
+            // Nobody is told of a loss that ended the player's or the whole game: the drop-out
+            // and the winner have said it.
+            if (g_.Clothes[g_.CurrentPlayer] > 0 && playersLeft() > 1) {
+                commentOnOutcome(false);
+                screen_.showOutcome(false);
+            }
+            break;
+        case GameOutcome::Kind::EventCard:
+            applyEventCard(outcome.card);
+            break;
+        case GameOutcome::Kind::None:
+            break;
     }
-    if (options_.OlgaComments) olgaInterventions();
+    if (options_.OlgaComments) olgaInterventions(comment);
     finishTurn();
+}
+
+int BoardRules::commentOnOutcome(bool won) {
+    if (!options_.OlgaComments) return 0;
+    const OlgaLines& comments = won ? kOlgaWinComments : kOlgaLossComments;
+    auto olga = shelf_.open(comments.libraryName());
+    if (!olga) {
+        screen_.message(kLibraryError);
+        return 0;
+    }
+    const int number = random_.Random(comments.count) + 1;
+    olga->play(comments.line(number));
+    return won ? number : 0;
 }
 
 void BoardRules::runNested(int field) {
@@ -154,9 +180,8 @@ void BoardRules::runNested(int field) {
     g_.AdvanceTurn = advance;
 }
 
-void BoardRules::olgaInterventions() {
-    if (g_.WinCommentNo == 3) {
-        g_.WinCommentNo = 0;
+void BoardRules::olgaInterventions(int winComment) {
+    if (winComment == kOlgaDemandsReplay) {
         screen_.setBusyCursor(true);
         clock_.pause(1500);
         screen_.setBusyCursor(false);
@@ -165,27 +190,26 @@ void BoardRules::olgaInterventions() {
                             QStringLiteral(": Das selbe Spiel nochmal!"));
         runNested(g_.LastField);
     }
-    if (g_.WinCommentNo == 18) {
-        g_.WinCommentNo = 0;
+    if (winComment == kOlgaPretendsToEndGame) {
         screen_.setBusyCursor(true);
         clock_.pause(2500);
         screen_.setBusyCursor(false);
         screen_.confirmYesOnly(
             QStringLiteral("Olga möchte, daß dieses Spiel sofort beendet wird.\nSoll es wirklich "
                            "abgebrochen werden?\nJa oder Nein?"));
-        playFrom(QStringLiteral("OLGA06.DLL"), QStringLiteral("Dochnicht"));
+        playFrom(kOlgaWinComments.libraryName(), QString::fromLatin1(kOlgaTakesItBack));
     }
 }
 
-void BoardRules::finishPartnerGame() {
-    screen_.runWindow(ModalWindow::Result);
-    if (g_.GameResult == kGameLost) {
+void BoardRules::finishPartnerGame(const GameOutcome& duel) {
+    screen_.showDuelResult(duel);
+    if (duel.isLost()) {
         // The partner is paid first: should the lost item end the game, the prize belongs in
         // the final score that the highscore table gets.
         g_.Points[g_.PartnerSlot] += RudizezRules::kWon;
         loseClothingItem();
     }
-    if (g_.GameResult == RudizezRules::kWon) {
+    if (duel.isWon()) {
         g_.Points[g_.CurrentPlayer] += RudizezRules::kWon;
         // The partner loses the item, so a drop-out window has to name the partner.
         const int current = g_.CurrentPlayer;
@@ -198,50 +222,43 @@ void BoardRules::finishPartnerGame() {
     finishTurn();
 }
 
-void BoardRules::applyEventCard(int card) {
-    static constexpr int kAmounts[3] = {50, 100, 200};
+void BoardRules::applyEventCard(int number) {
+    if (number < 1 || number > kEventCardCount) return;
+    const EventCard& card = eventCard(number);
     const int current = g_.CurrentPlayer;
-    switch (card) {
-        case 1:
+    switch (card.effect) {
+        case CardEffect::ExtraSpin:
             g_.ExtraSpin = true;
             break;
-        case 2:
+        case CardEffect::MissTurn:
             g_.SkipTurn[current] = true;
             break;
-        case 3:
+        case CardEffect::LoseItem:
             loseClothingItem();
             break;
-        case 4:
+        case CardEffect::RegainItem:
             if (g_.Clothes[current] < kFullyDressed) {
                 g_.Clothes[current] += 1;
                 refreshClothes();
             }
             break;
-        case 5:
-        case 6:
-        case 7:
-            payEveryone(kAmounts[card - 5], current);
+        case CardEffect::PayEveryone:
+            payEveryone(card.points, current);
             break;
-        case 8:
-        case 9:
-        case 10:
-            takeFromEveryone(kAmounts[card - 8], current);
+        case CardEffect::TakeFromEveryone:
+            takeFromEveryone(card.points, current);
             break;
-        case 11:
+        case CardEffect::RandomGame:
             g_.LastField = random_.Random(kEventField - 1) + 1;  // a mini-game, no card
             runNested(g_.LastField);
             break;
-        case 12:
-        case 13:
-        case 14:
-            losePoints(kAmounts[card - 12]);
+        case CardEffect::LosePoints:
+            losePoints(card.points);
             break;
-        case 15:
-        case 16:
-        case 17:
-            winPoints(kAmounts[card - 15]);
+        case CardEffect::WinPoints:
+            winPoints(card.points);
             break;
-        default:
+        case CardEffect::Nothing:
             break;
     }
 }
@@ -381,8 +398,7 @@ void BoardRules::crownWinner() {
 
     g_.Points[winner] += kWinnerBonus;
     refreshPoints();
-    g_.WinnerName = g_.PlayerNames[winner];
-    screen_.runWindow(ModalWindow::Winner);
+    screen_.showWinner(winner);
 
     auto sfx = shelf_.open(QStringLiteral("SFX.DLL"));
     if (!sfx) screen_.message(kLibraryError);

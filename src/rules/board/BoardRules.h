@@ -98,10 +98,14 @@ class BoardRules {
 
   private:
     void playFrom(const QString& library, const QString& sound);
-    void applyEventCard(int card);
+    void applyEventCard(int number);
     void runNested(int field);
-    void finishPartnerGame();
-    void olgaInterventions();
+    void finishPartnerGame(const GameOutcome& duel);
+    // Olga's comment on the outcome the popup is about to show, when her comments are on: the
+    // number of her comment on a won game, 0 otherwise (also when her library does not open).
+    int commentOnOutcome(bool won);
+    // What Olga does after some of her comments on a won game (see OlgaLines.h).
+    void olgaInterventions(int winComment);
     void emptyBoard();
     std::array<int, 4> slotValues(const Slots<std::int32_t>& values) const;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/state/GameOutcome.h"
+
 #include <QString>
 
 #include <array>
@@ -9,15 +11,11 @@ namespace zw {
 
 enum class NameColour { Red, Lime, Blue };
 
-// The modal windows the board's rules open besides the mini-games.
+// The modal windows the board's rules open that show only the game state.
 enum class ModalWindow {
     ProgramInfo,   // program information, once at start
     NewGame,       // "Neues Spiel"
-    Intro,         // "Merket auf!" before a mini-game
-    Outcome,       // GEWONNEN / VERLOREN popup
-    Winner,        // "Der Sieger steht fest!"
-    Partner,       // choice of the second player of field 7
-    Result,        // final result of field 7
+    Partner,       // choice of the second player of field 7; leaves GameState::PartnerSlot
     Highscore,     // the table of the five best
     Requirements,  // "Anforderungen", the difficulty of the mini-games
 };
@@ -46,9 +44,17 @@ class BoardScreen {
     virtual void showBottleFrame(int frame) = 0;
 
     virtual void runWindow(ModalWindow window) = 0;
-    // The field's own window (1..8), as the dispatch table of the board knows it.
-    virtual void runField(int field) = 0;
+    // The field's own window (1..8), run until it closes; how the game ended.
+    virtual GameOutcome runField(int field) = 0;
+    // "Merket auf!": the rules of the mini-game on field 1..7, spoken.
+    virtual void showIntro(int field) = 0;
+    // The popup after a mini-game: won or lost.
+    virtual void showOutcome(bool won) = 0;
+    // "Endergebnis" of Rudizezs Corner: both players' sides of the duel.
+    virtual void showDuelResult(const GameOutcome& duel) = 0;
     virtual void runDropOut(int slot) = 0;
+    // "Der Sieger steht fest!" with the winner's name.
+    virtual void showWinner(int slot) = 0;
 
     virtual void message(const QString& text) = 0;      // plain box with OK
     virtual void information(const QString& text) = 0;  // information box with OK

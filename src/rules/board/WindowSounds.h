@@ -14,18 +14,7 @@ namespace zw {
 void playWithSoundEffects(Services& services, const QString& library, const QString& sound,
                           const LibraryReport& report);
 
-// The narration in "Narrations.DLL" that explains the mini-game of field 1..7; empty for
-// every other field, which has nothing to explain.
-QString narrationOf(int introField);
-
-// "Merket auf!": with sound effects on, the narration of IntroField starts.
-void startNarration(Services& services, const LibraryReport& report);
-
-enum class OutcomePicture { None, Won, Lost };
-
-// The outcome popup: the picture that GameResult calls for, and Olga's comment on it when her
-// comments are on. A won game leaves the number of her comment in WinCommentNo; 3 and 18 are
-// the codes of her interventions, so no number is drawn when her library does not open.
-OutcomePicture startOutcomeComment(Services& services, const LibraryReport& report);
+// "Merket auf!": with sound effects on, the narration (a resource of "Narrations.DLL") starts.
+void startNarration(Services& services, const QString& narration, const LibraryReport& report);
 
 }  // namespace zw

@@ -19,34 +19,32 @@ static_assert(kRequirements + kProfileSize == kSavedGameSize);
 constexpr std::int32_t kMaxPoints = 1'000'000'000;
 }  // namespace
 
+namespace {
+// What a saved game keeps of the game state, as pairs of the state's field and the record's:
+// one list serves both directions, so a field cannot be saved and then forgotten on restoring.
+template <class State, class Record, class Copy>
+void forEachKeptField(State& state, Record& record, Copy copy) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        copy(state.PlayerNames[slot], numbered(record.names, slot));
+        copy(state.Points[slot], numbered(record.points, slot));
+        copy(state.Clothes[slot], numbered(record.clothes, slot));
+        copy(state.Participating[slot], numbered(record.participating, slot));
+        copy(state.InGame[slot], numbered(record.inGame, slot));
+        copy(state.SkipTurn[slot], numbered(record.skipTurn, slot));
+    }
+    copy(state.CurrentPlayer, record.currentPlayer);
+    copy(state.Requirements, record.requirements);
+}
+}  // namespace
+
 SavedGame savedGameOf(const GameState& g) {
     SavedGame s;
-    for (int n = 1; n <= kSlots; ++n) {
-        const auto i = std::size_t(n - 1);
-        s.names[i] = g.PlayerNames[n];
-        s.points[i] = g.Points[n];
-        s.clothes[i] = g.Clothes[n];
-        s.participating[i] = g.Participating[n];
-        s.inGame[i] = g.InGame[n];
-        s.skipTurn[i] = g.SkipTurn[n];
-    }
-    s.currentPlayer = g.CurrentPlayer;
-    s.requirements = g.Requirements;
+    forEachKeptField(g, s, [](const auto& field, auto& kept) { kept = field; });
     return s;
 }
 
 void copySavedGame(const SavedGame& game, GameState& g) {
-    for (int n = 1; n <= kSlots; ++n) {
-        const auto i = std::size_t(n - 1);
-        g.PlayerNames[n] = game.names[i];
-        g.Points[n] = game.points[i];
-        g.Clothes[n] = game.clothes[i];
-        g.Participating[n] = game.participating[i];
-        g.InGame[n] = game.inGame[i];
-        g.SkipTurn[n] = game.skipTurn[i];
-    }
-    g.CurrentPlayer = game.currentPlayer;
-    g.Requirements = game.requirements;
+    forEachKeptField(g, game, [](auto& field, const auto& kept) { field = kept; });
 }
 
 QByteArray encodeSavedGame(const SavedGame& game) {

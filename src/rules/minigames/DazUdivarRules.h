@@ -3,6 +3,7 @@
 
 #include "GameSounds.h"
 #include "GameTimer.h"
+#include "rules/state/GameOutcome.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Random.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EventCards.h"
 #include "rules/library/LibraryShelf.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Random.h"
@@ -13,29 +14,22 @@
 
 namespace zw {
 
-// The event card of field 8: one of 18 cards drawn at random, its picture from "Events.dll"
-// and Olga's comment on it. The round driver applies the card after the window has closed;
-// cards 1 and 2 set their flag here as well.
+// The event card of field 8: one of the cards in kEventCards drawn at random, its picture from
+// "Events.dll" and Olga's comment on it. The board's rules apply the card after the window has
+// closed; the extra spin and the missed turn are also marked here, as the card is drawn.
 class EventCardRules {
   public:
-    static constexpr int kCards = 18;
-    static constexpr int kComments = 10;  // comments per card group
+    static constexpr int kCards = kEventCardCount;
     static inline const QString kPictureLibrary = QStringLiteral("Events.dll");
-
-    struct Comment {
-        QString library;
-        QString prefix;
-    };
-    // The comment library and the sound name prefix of card 1..18.
-    static Comment commentOf(int card);
 
     using Report = std::function<void(const QString& message)>;
     // options are read when the card is drawn; report shows a library that does not open.
     EventCardRules(GameState& state, const Options& options, RandomSource& random,
                    LibraryShelf& shelf, Report report);
 
-    // Every layout of the window comes here; the first draws the card, writes it to the game
-    // state, fetches its picture and starts the comment. Returns whether this call drew.
+    // Every layout of the window comes here; the first draws the card, marks an extra spin or
+    // a missed turn in the game state, fetches its picture and starts the comment. Returns
+    // whether this call drew.
     bool drawCard();
 
     bool drawn() const { return !drawPending_; }

@@ -5,6 +5,7 @@
 #include "GameSounds.h"
 #include "GameTimer.h"
 #include "rules/state/Clock.h"
+#include "rules/state/GameOutcome.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Numbered.h"
 #include "rules/state/Random.h"

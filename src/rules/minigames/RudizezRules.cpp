@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RudizezRules.h"
 
+#include "rules/library/OlgaLines.h"
+
 #include <algorithm>
 
 namespace zw {
@@ -107,8 +109,8 @@ void RudizezRules::takeMatch(Match match) {
         return;
     }
     if (options_.OlgaComments) {
-        if (auto olga = shelf_.open(kOlgaLibrary)) {
-            olga->play(QStringLiteral("Austrinke%1").arg(random_.Random(kComments) + 1));
+        if (auto olga = shelf_.open(kOlgaDuelComments.libraryName())) {
+            olga->play(kOlgaDuelComments.line(random_.Random(kOlgaDuelComments.count) + 1));
         } else {
             report_(kLibraryError);
         }

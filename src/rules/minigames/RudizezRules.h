@@ -3,6 +3,7 @@
 
 #include "GameSounds.h"
 #include "rules/library/LibraryShelf.h"
+#include "rules/state/GameOutcome.h"
 #include "rules/state/GameState.h"
 #include "rules/state/Numbered.h"
 #include "rules/state/Random.h"
@@ -25,8 +26,6 @@ class RudizezRules {
     static constexpr int kGlasses = kRows * kColumns;
     static constexpr int kMatches = 24;
     static constexpr int kWon = 400;
-    static constexpr int kComments = 30;  // "Austrinke1".."Austrinke30"
-    static inline const QString kOlgaLibrary = QStringLiteral("OLGA02.DLL");
 
     // One match by its place: a lying one above or below the glasses (rows 1..4, columns 1..3)
     // or a standing one beside them (rows 1..3, columns 1..4).
@@ -79,8 +78,8 @@ class RudizezRules {
     int moves() const { return moves_; }
     // The last match is gone: the window closes and leaves both outcomes.
     bool ended() const { return ended_; }
-    int outcome() const { return outcome_; }                // GameResult, for player 1
-    int partnerOutcome() const { return partnerOutcome_; }  // PartnerResult, for player 2
+    int outcome() const { return outcome_; }                // for player 1: kWon or kGameLost
+    int partnerOutcome() const { return partnerOutcome_; }  // for player 2, the partner
 
   private:
     // Whether the match at a place on the table is there, for reading and for taking it away.

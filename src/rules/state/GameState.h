@@ -72,12 +72,10 @@ constexpr int kMiniGames = kEventField - 1;
 // A player's clothing items at the start of a game; buying back never goes past it.
 constexpr int kFullyDressed = 6;
 
-// Values a mini-game window leaves in GameResult besides a positive number of points won.
-constexpr int kGameLost = -1;
-constexpr int kEventCard = -2;
-
-// Everything the windows share during a run of the program. The board owns the one instance
-// and hands it to every window it opens; there is no other channel between windows.
+// Everything the windows share during a run of the program: the game on the board (what a saved
+// game keeps), the difficulty, where the program's files lie, and the round's own flags. The
+// board owns the one instance and hands it to every window it opens. A window hands its outcome
+// back to the board as a value (GameOutcome), not through here.
 struct GameState {
     GameState() { resetSlots(); }
 
@@ -90,24 +88,21 @@ struct GameState {
 
     std::int32_t CurrentPlayer = -1;
     bool GameRunning = false;
-    bool FirstActivation = true;
-    std::int32_t JingleNo = 0;
-    std::int32_t GameResult = 0;
-    bool ExtraSpin = false;
-    bool PracticeMode = false;
-    bool Spinning = false;
-    std::int32_t LastField = 0;
     zw::Requirements Requirements;
     QString ProgramDir;
     QString SettingsPath;
-    std::int32_t IntroField = 0;
-    std::int32_t WinCommentNo = 0;
-    std::int32_t EventType = 0;
-    QString WinnerName;
-    bool AdvanceTurn = false;
-    bool IntroPending = false;
+
+    // The round's own flags (see BoardRules).
+    bool FirstActivation = true;  // the board has not been shown yet
+    std::int32_t JingleNo = 0;    // the jingle of the last spin, 1..10
+    bool ExtraSpin = false;       // the current player spins again: the turn does not pass
+    bool PracticeMode = false;    // a mini-game is played from "Üben", outside a game
+    bool Spinning = false;        // a round runs, from the click on the bottle to its end
+    std::int32_t LastField = 0;   // the field played last, which Olga may demand again
+    bool AdvanceTurn = false;     // the round passes the turn when it ends
+    bool IntroPending = false;    // the field's introduction is still to come
+    // The second player of Rudizezs Corner, chosen before the duel.
     std::int32_t PartnerSlot = 0;
-    std::int32_t PartnerResult = 0;
     // How often a bat has come back in Daz-Udivar since the program started. It outlives the
     // windows because the pace of a new game follows it; new games and saved games leave it be.
     std::int32_t BatAppearances = 0;

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardWindow.h"
 
-#include "WindowTables.h"
+#include "DropOutWindow.h"
+#include "FieldTable.h"
+#include "IntroWindow.h"
+#include "OutcomePopup.h"
+#include "WinnerWindow.h"
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/NewGameDialog.h"
 #include "ui/dialogs/OptionDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/kit/Accessibility.h"
 #include "ui/kit/WindowKit.h"
+#include "ui/minigames/DuelResultDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -237,12 +242,9 @@ void BoardWindow::buildMenu() {
 
     QMenu* ueben = bar->addMenu(QStringLiteral("Ü&ben"));
     ueben->setObjectName(QStringLiteral("ben1"));
-    const char* practiceNames[kMiniGames] = {
-        "BatKiller1",          "Coins1", "RidozazovisRache1", "FieseWrfel1",
-        "OlgasGesangsstunde1", "Mlli1",  "RudizezsCorner1"};
     for (int i = 0; i < kMiniGames; ++i) {
-        const int field = i + 1;  // the item's Tag
-        practiceItems[i] = item(ueben, practiceNames[i], u'&' + gameName(field));
+        const int field = i + 1;
+        practiceItems[i] = item(ueben, zw::field(field).practiceItem, u'&' + gameName(field));
         onMenu(practiceItems[i], [this, field] { rules_.practise(field); });
     }
 
@@ -439,12 +441,30 @@ void BoardWindow::runWindow(ModalWindow window) {
     if (WindowFactory make = modalWindow(window)) runModal(make(services_, this));
 }
 
-void BoardWindow::runField(int field) {
-    runModal(fieldWindow(field)(services_, this));
+GameOutcome BoardWindow::runField(int field) {
+    std::unique_ptr<FieldWindow> window = fieldWindow(field)(services_, this);
+    window->exec();
+    return window->outcome();
+}
+
+void BoardWindow::showIntro(int field) {
+    runModal(std::make_unique<IntroWindow>(services_, field, this));
+}
+
+void BoardWindow::showOutcome(bool won) {
+    runModal(std::make_unique<OutcomePopup>(services_, won, this));
+}
+
+void BoardWindow::showDuelResult(const GameOutcome& duel) {
+    runModal(std::make_unique<DuelResultDialog>(services_, duel, this));
+}
+
+void BoardWindow::showWinner(int slot) {
+    runModal(std::make_unique<WinnerWindow>(services_, slot, this));
 }
 
 void BoardWindow::runDropOut(int slot) {
-    runModal(makeDropOutWindow(services_, slot, this));
+    runModal(std::make_unique<DropOutWindow>(services_, slot, this));
 }
 
 void BoardWindow::message(const QString& text) {

@@ -77,8 +77,12 @@ class BoardWindow : public QMainWindow, public BoardScreen {
     void startBottle(int turns) override;
     void showBottleFrame(int frame) override;
     void runWindow(ModalWindow window) override;
-    void runField(int field) override;
+    GameOutcome runField(int field) override;
+    void showIntro(int field) override;
+    void showOutcome(bool won) override;
+    void showDuelResult(const GameOutcome& duel) override;
     void runDropOut(int slot) override;
+    void showWinner(int slot) override;
     void message(const QString& text) override;
     void information(const QString& text) override;
     void error(const QString& text) override;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IntroWindow.h"
 
-#include "WindowTables.h"
+#include "FieldTable.h"
 
 namespace zw {
 
-IntroWindow::IntroWindow(Services& services, QWidget* parent)
+IntroWindow::IntroWindow(Services& services, int field, QWidget* parent)
     : PictureWindow(services, parent, QStringLiteral("Merket auf!"), QSize(381, 194),
                     QStringLiteral("merketauf.png")) {
     setObjectName(QStringLiteral("IntroWindow"));
@@ -16,11 +16,11 @@ IntroWindow::IntroWindow(Services& services, QWidget* parent)
     // description as the window opens.
     const QString announcement =
         QStringLiteral("Gleich werden Ihnen die Regeln dieses Spiels erklärt.");
-    const QString game = gameName(services.state.IntroField);
+    const QString game = gameName(field);
     setAccessibleDescription(game.isEmpty() ? announcement
                                             : game + QStringLiteral(": ") + announcement);
 
-    startNarration(services, reportToParent());
+    startNarration(services, narrationOf(field), reportToParent());
 }
 
 }  // namespace zw

@@ -7,11 +7,11 @@
 
 namespace zw {
 
-// "Merket auf!": the rules of the coming mini-game, spoken.
+// "Merket auf!": the rules of the mini-game on field 1..7, spoken.
 class IntroWindow : public PictureWindow {
     Q_OBJECT
   public:
-    explicit IntroWindow(Services& services, QWidget* parent = nullptr);
+    IntroWindow(Services& services, int field, QWidget* parent = nullptr);
 
     // "Maul halten!!!": the narration runs on until the players cut it off here.
     QPushButton* closeButton;

@@ -21,7 +21,7 @@ QPixmap outcomePicture(const QString& file, const QString& lettering, const QCol
 }
 }  // namespace
 
-OutcomePopup::OutcomePopup(Services& services, QWidget* parent)
+OutcomePopup::OutcomePopup(Services& services, bool won, QWidget* parent)
     : PictureWindow(services, parent, QString(), QSize(300, 75), QString()) {
     setObjectName(QStringLiteral("OutcomePopup"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -29,25 +29,19 @@ OutcomePopup::OutcomePopup(Services& services, QWidget* parent)
     picture = new PictureBox(QStringLiteral("Image1"), QRect(0, 0, 300, 75), this);
     connect(picture, &PictureBox::clicked, this, &OutcomePopup::finish);
 
-    // The timer runs from creation. It keeps ticking, so a tick that comes while a library
-    // message still holds the popup back closes it at the next tick after it is shown.
+    // The timer runs from creation and keeps ticking: a tick that comes before the popup is on
+    // the screen closes it at the next tick after it is shown.
     closeTimer = new QTimer(this);
     closeTimer->setObjectName(QStringLiteral("Timer1"));
     closeTimer->setInterval(1000);
     connect(closeTimer, &QTimer::timeout, this, &OutcomePopup::closeIfShown);
     closeTimer->start();
 
-    const OutcomePicture outcome = startOutcomeComment(services, reportToParent());
-    QString name = QStringLiteral("Spielausgang");
-    if (outcome == OutcomePicture::Won) {
-        picture->setPixmap(outcomePicture(QStringLiteral("gewonnen.png"),
-                                          QStringLiteral("GEWONNEN!!!"), Qt::green));
-        name = QStringLiteral("Gewonnen");
-    } else if (outcome == OutcomePicture::Lost) {
-        picture->setPixmap(
-            outcomePicture(QStringLiteral("verloren.png"), QStringLiteral("VERLOREN!!!"), Qt::red));
-        name = QStringLiteral("Verloren");
-    }
+    const QString name = won ? QStringLiteral("Gewonnen") : QStringLiteral("Verloren");
+    picture->setPixmap(won ? outcomePicture(QStringLiteral("gewonnen.png"),
+                                            QStringLiteral("GEWONNEN!!!"), Qt::green)
+                           : outcomePicture(QStringLiteral("verloren.png"),
+                                            QStringLiteral("VERLOREN!!!"), Qt::red));
     setAccessibleName(name);
     picture->makeClickable(name);
 }

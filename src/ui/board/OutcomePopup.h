@@ -8,11 +8,12 @@
 
 namespace zw {
 
-// The GEWONNEN / VERLOREN popup after a mini-game: one second, or until it is clicked.
+// The GEWONNEN / VERLOREN popup after a mini-game: one second, or until it is clicked. Olga's
+// comment on it is the board's rules' to start.
 class OutcomePopup : public PictureWindow {
     Q_OBJECT
   public:
-    explicit OutcomePopup(Services& services, QWidget* parent = nullptr);
+    OutcomePopup(Services& services, bool won, QWidget* parent = nullptr);
 
     // The beat of closeTimer: closes the popup once it is on the screen.
     void closeIfShown();

@@ -7,11 +7,11 @@
 
 namespace zw {
 
-// "Der Sieger steht fest!": the trophy with WinnerName on its plate.
+// "Der Sieger steht fest!": the trophy with the winner's name on its plate.
 class WinnerWindow : public PictureWindow {
     Q_OBJECT
   public:
-    explicit WinnerWindow(Services& services, QWidget* parent = nullptr);
+    WinnerWindow(Services& services, int winnerSlot, QWidget* parent = nullptr);
 
     QLabel* winnerName;
     QPushButton* closeButton;  // "JUHU!!!": stops the fanfare and closes

@@ -115,7 +115,7 @@ void CoinsWindow::closeIfDone() {
     if (rules_.done()) closeWith(rules_.outcome());
 }
 
-std::unique_ptr<QDialog> makeCoinsWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeCoinsWindow(Services& services, QWidget* parent) {
     return std::make_unique<CoinsWindow>(services, parent);
 }
 

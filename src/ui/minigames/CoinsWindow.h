@@ -43,6 +43,6 @@ class CoinsWindow : public MiniGameDialog {
     std::array<QPixmap, 10> faces_;  // faces_[v] shows the value v
 };
 
-std::unique_ptr<QDialog> makeCoinsWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeCoinsWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

@@ -87,7 +87,7 @@ void DazUdivarWindow::showState() {
     closeWith(rules_.outcome());
 }
 
-std::unique_ptr<QDialog> makeDazUdivarWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeDazUdivarWindow(Services& services, QWidget* parent) {
     return std::make_unique<DazUdivarWindow>(services, parent);
 }
 

@@ -36,6 +36,6 @@ class DazUdivarWindow : public MiniGameDialog {
     DazUdivarRules rules_;
 };
 
-std::unique_ptr<QDialog> makeDazUdivarWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeDazUdivarWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

@@ -168,7 +168,7 @@ void DezovOzirozWindow::showDice() {
     }
 }
 
-std::unique_ptr<QDialog> makeDezovOzirozWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeDezovOzirozWindow(Services& services, QWidget* parent) {
     return std::make_unique<DezovOzirozWindow>(services, parent);
 }
 

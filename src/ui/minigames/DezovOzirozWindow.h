@@ -51,6 +51,6 @@ class DezovOzirozWindow : public MiniGameDialog {
     int rollStep_ = 0;
 };
 
-std::unique_ptr<QDialog> makeDezovOzirozWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeDezovOzirozWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

@@ -10,13 +10,13 @@ constexpr int kWidth = 417;
 const QColor kYellow(255, 255, 0);
 }  // namespace
 
-QString DuelResultDialog::verdict(int outcome) {
-    return outcome == kGameLost
+QString DuelResultDialog::verdict(GameOutcome::Kind side) {
+    return side == GameOutcome::Kind::Lost
                ? QStringLiteral("Zu viel getrunken wie? Also Klamotten abgeben!")
                : QStringLiteral("Gut gemacht! Dafür gibt's %1 Punkte.").arg(RudizezRules::kWon);
 }
 
-DuelResultDialog::DuelResultDialog(Services& services, QWidget* parent)
+DuelResultDialog::DuelResultDialog(Services& services, const GameOutcome& duel, QWidget* parent)
     : GameDialog(parent, QStringLiteral("Endergebnis"), QSize(kWidth, 241), Centre::Screen) {
     setObjectName(QStringLiteral("DuelResultDialog"));
     setBackground(gamePicture(QStringLiteral("darkwood.png")));
@@ -41,11 +41,11 @@ DuelResultDialog::DuelResultDialog(Services& services, QWidget* parent)
     line(QStringLiteral("Label6"), QString(), 19, text, Qt::white);
     playerName = line(QStringLiteral("ls1"), QString(), 19, text, kYellow);
     showName(playerName, g.PlayerNames[g.CurrentPlayer]);
-    playerVerdict = line(QStringLiteral("le1"), verdict(g.GameResult), 19, text, Qt::white);
+    playerVerdict = line(QStringLiteral("le1"), verdict(duel.kind), 19, text, Qt::white);
     line(QStringLiteral("Label3"), QString(), 19, text, Qt::white);
     partnerName = line(QStringLiteral("ls2"), QString(), 19, text, kYellow);
     showName(partnerName, g.PlayerNames[g.PartnerSlot]);
-    partnerVerdict = line(QStringLiteral("le2"), verdict(g.PartnerResult), 19, text, Qt::white);
+    partnerVerdict = line(QStringLiteral("le2"), verdict(duel.partner), 19, text, Qt::white);
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("Button1"));

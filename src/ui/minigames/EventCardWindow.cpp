@@ -11,7 +11,7 @@ constexpr QSize kCardSize(250, 300);
 }  // namespace
 
 EventCardWindow::EventCardWindow(Services& services, QWidget* parent)
-    : GameDialog(parent, kCardName, kCardSize, Centre::Screen),
+    : FieldWindow(parent, kCardName, kCardSize, Centre::Screen),
       rules_(services.state, services.options, services.random, services.shelf,
              Boxes::messageOver(parent)) {
     setObjectName(QStringLiteral("EventCardWindow"));
@@ -26,10 +26,13 @@ EventCardWindow::EventCardWindow(Services& services, QWidget* parent)
 }
 
 void EventCardWindow::resizeEvent(QResizeEvent* event) {
-    GameDialog::resizeEvent(event);
+    FieldWindow::resizeEvent(event);
     // Qt settles a hidden window's size right before showing it: the card is drawn then, and
-    // the game state is complete before the player sees anything.
-    if (rules_.drawCard()) showCard();
+    // the outcome is there before the player sees anything.
+    if (rules_.drawCard()) {
+        setOutcome(GameOutcome::eventCard(rules_.card()));
+        showCard();
+    }
 }
 
 void EventCardWindow::showCard() {
@@ -43,7 +46,7 @@ void EventCardWindow::showCard() {
     setAccessibleDescription(words);
 }
 
-std::unique_ptr<QDialog> makeEventCardWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeEventCardWindow(Services& services, QWidget* parent) {
     return std::make_unique<EventCardWindow>(services, parent);
 }
 

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FieldWindow.h"
 #include "rules/minigames/EventCardRules.h"
-#include "rules/state/Services.h"
 #include "ui/kit/PictureBox.h"
-#include "ui/kit/WindowKit.h"
 
 #include <memory>
 
 namespace zw {
 
 // The event card of field 8: a borderless card that draws itself on its first layout and
-// closes when it is clicked.
-class EventCardWindow : public GameDialog {
+// closes when it is clicked; its outcome is the card drawn.
+class EventCardWindow : public FieldWindow {
     Q_OBJECT
   public:
     EventCardWindow(Services& services, QWidget* parent);
@@ -31,6 +30,6 @@ class EventCardWindow : public GameDialog {
     EventCardRules rules_;
 };
 
-std::unique_ptr<QDialog> makeEventCardWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeEventCardWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

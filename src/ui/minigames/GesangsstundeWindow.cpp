@@ -94,7 +94,7 @@ void GesangsstundeWindow::showState() {
     closeWith(rules_.outcome());
 }
 
-std::unique_ptr<QDialog> makeGesangsstundeWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeGesangsstundeWindow(Services& services, QWidget* parent) {
     return std::make_unique<GesangsstundeWindow>(services, parent);
 }
 

@@ -39,6 +39,6 @@ class GesangsstundeWindow : public MiniGameDialog {
     std::array<QPixmap, 2> frames_;  // 0 the head under the raised hammer, 1 struck
 };
 
-std::unique_ptr<QDialog> makeGesangsstundeWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeGesangsstundeWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

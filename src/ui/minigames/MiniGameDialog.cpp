@@ -36,8 +36,7 @@ LedCounter* makeGreenCounter(QWidget* parent, const QString& name, const QString
 
 MiniGameDialog::MiniGameDialog(Services& services, QWidget* parent, const QString& caption,
                                QSize client, Centre centre, const GameLibraries& libraries)
-    : GameDialog(parent, caption, client, centre),
-      state_(services.state),
+    : FieldWindow(parent, caption, client, centre),
       indispensable_(libraries.indispensable.isEmpty()
                          ? nullptr
                          : openIndispensable(services.shelf, libraries.indispensable, parent)),
@@ -49,23 +48,22 @@ GameSounds MiniGameDialog::makeSounds(Services& services, QWidget* parent, bool 
 }
 
 bool MiniGameDialog::event(QEvent* event) {
-    const bool handled = GameDialog::event(event);
+    const bool handled = FieldWindow::event(event);
     if (event->type() == QEvent::WindowActivate) shownOrActivated();
     return handled;
 }
 
 void MiniGameDialog::showEvent(QShowEvent* event) {
-    GameDialog::showEvent(event);
+    FieldWindow::showEvent(event);
     QTimer::singleShot(0, this, [this] { shownOrActivated(); });
 }
 
-void MiniGameDialog::closeWith(int outcome) {
+void MiniGameDialog::closeWith(const GameOutcome& outcome) {
     if (closed_) return;
     closed_ = true;
     sounds_.release();
     indispensable_.reset();
-    state_.GameResult = outcome;
-    finish();
+    finishWith(outcome);
 }
 
 void MiniGameDialog::fitWidth(QLabel* label, int limit) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FieldWindow.h"
 #include "rules/minigames/GameSounds.h"
 #include "rules/state/Services.h"
 #include "ui/kit/LedCounter.h"
@@ -32,10 +33,9 @@ LedCounter* makeGreenCounter(QWidget* parent, const QString& name, const QString
                              const QRect& panel);
 
 // A mini-game window: "SFX.DLL" is opened when the window is made (a failure is reported over
-// the parent, before the window shows) and released when it closes, and the outcome is left
-// in GameResult on closing. Each game says where its window opens: centred on the board or on
-// the screen.
-class MiniGameDialog : public GameDialog {
+// the parent, before the window shows) and released when it closes, with the game's outcome.
+// Each game says where its window opens: centred on the board or on the screen.
+class MiniGameDialog : public FieldWindow {
     Q_OBJECT
   public:
     MiniGameDialog(Services& services, QWidget* parent, const QString& caption, QSize client,
@@ -52,8 +52,11 @@ class MiniGameDialog : public GameDialog {
     GameSounds& sounds() { return sounds_; }
     // The indispensable library, unless it holds the sounds.
     Library* indispensable() { return indispensable_.get(); }
-    // Closes the window once; a second call, from an event that slipped in, does nothing.
-    void closeWith(int outcome);
+    // Closes the window once with the game's outcome; a second call, from an event that
+    // slipped in, does nothing.
+    void closeWith(const GameOutcome& outcome);
+    // The same for the number a game's rules report (points won, or kGameLost).
+    void closeWith(int result) { closeWith(GameOutcome::fromResult(result)); }
     // The layouts' text widths fit the original font; the bundled substitute runs a little
     // wider, so a long text gets the width it needs rather than losing its line ends. Where
     // that would pass limit (the window's edge), its letters move closer together instead.
@@ -62,7 +65,6 @@ class MiniGameDialog : public GameDialog {
   private:
     GameSounds makeSounds(Services& services, QWidget* parent, bool fromIndispensable);
 
-    GameState& state_;
     std::unique_ptr<Library> indispensable_;  // opened first, so declared before the sounds
     GameSounds sounds_;
     bool closed_ = false;

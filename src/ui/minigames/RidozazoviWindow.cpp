@@ -132,7 +132,7 @@ void RidozazoviWindow::showState() {
     closeWith(rules_.outcome());
 }
 
-std::unique_ptr<QDialog> makeRidozazoviWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeRidozazoviWindow(Services& services, QWidget* parent) {
     return std::make_unique<RidozazoviWindow>(services, parent);
 }
 

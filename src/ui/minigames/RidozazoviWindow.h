@@ -46,6 +46,6 @@ class RidozazoviWindow : public MiniGameDialog, private GameAnimations {
     RidozazoviRules rules_;
 };
 
-std::unique_ptr<QDialog> makeRidozazoviWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeRidozazoviWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

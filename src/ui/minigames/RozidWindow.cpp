@@ -116,7 +116,7 @@ void RozidWindow::showState() {
     closeWith(rules_.outcome());
 }
 
-std::unique_ptr<QDialog> makeRozidWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeRozidWindow(Services& services, QWidget* parent) {
     return std::make_unique<RozidWindow>(services, parent);
 }
 

@@ -47,6 +47,6 @@ class RozidWindow : public MiniGameDialog {
     QString pieceShown_;
 };
 
-std::unique_ptr<QDialog> makeRozidWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeRozidWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

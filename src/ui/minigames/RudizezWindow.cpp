@@ -163,11 +163,10 @@ void RudizezWindow::showState() {
     partnerGlasses->setValue(rules_.glassesOf(2));
     showPlayers();
     if (!rules_.ended()) return;
-    state_.PartnerResult = rules_.partnerOutcome();
-    closeWith(rules_.outcome());
+    closeWith(GameOutcome::duel(rules_.outcome(), rules_.partnerOutcome()));
 }
 
-std::unique_ptr<QDialog> makeRudizezWindow(Services& services, QWidget* parent) {
+std::unique_ptr<FieldWindow> makeRudizezWindow(Services& services, QWidget* parent) {
     return std::make_unique<RudizezWindow>(services, parent);
 }
 

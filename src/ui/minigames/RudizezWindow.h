@@ -67,6 +67,6 @@ class RudizezWindow : public MiniGameDialog {
     RudizezRules rules_;
 };
 
-std::unique_ptr<QDialog> makeRudizezWindow(Services& services, QWidget* parent);
+std::unique_ptr<FieldWindow> makeRudizezWindow(Services& services, QWidget* parent);
 
 }  // namespace zw

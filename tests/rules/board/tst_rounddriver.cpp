@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The round driver: spins, jingles, dispatch, passing the turn, nested runs, start-up.
 
+#include "rules/library/OlgaLines.h"
 #include "support/ScriptedBoard.h"
 
 #include <QDir>
@@ -30,6 +31,8 @@ class RoundDriverTest : public QObject {
     void eventCardsMovePointsAndClothing_data();
     void eventCardsMovePointsAndClothing();
     void missingLibrariesAreReportedAndTheRoundGoesOn();
+    void olgaCommentsOnTheOutcome_data();
+    void olgaCommentsOnTheOutcome();
     void greetingOnFirstActivationOnly();
     void practiceChangesNothing();
     void partnerGameSettlesBothPlayers();
@@ -98,9 +101,11 @@ void RoundDriverTest::clickDuringRoundIsIgnoredButClearsExtraSpin() {
     rig.screen.fields[2] = [&] {
         rig.state.ExtraSpin = true;
         rig.rules.spinBottle();  // a click on the bottle while the game window is open
-        QVERIFY(!rig.state.ExtraSpin);
-        QCOMPARE(rig.state.JingleNo, 1);
-        rig.state.GameResult = 0;
+        [&] {
+            QVERIFY(!rig.state.ExtraSpin);
+            QCOMPARE(rig.state.JingleNo, 1);
+        }();
+        return GameOutcome{};
     };
     rig.spin(1);
     QCOMPARE(rig.transcript.only("bottle").size(), 1);
@@ -183,10 +188,7 @@ void RoundDriverTest::extraSpinKeepsThePlayer() {
     rig.options.OlgaComments = false;
     rig.startGame({1, 2});
     rig.state.SkipTurn[2] = true;
-    rig.screen.fields[8] = [&] {
-        rig.state.GameResult = kEventCard;
-        rig.state.EventType = 1;
-    };
+    rig.onCard(1);
     rig.spin(7);
     QCOMPARE(rig.state.CurrentPlayer, 1);
     QVERIFY(rig.state.ExtraSpin);
@@ -221,24 +223,24 @@ void RoundDriverTest::introductionRules() {
     rig.startGame({1, 2});
     // Field 8 never has an introduction, but the special game of card 11 has one.
     rig.screen.fields[8] = [&] {
-        rig.state.GameResult = kEventCard;
-        rig.state.EventType = 11;
         rig.random.push({2});  // the special game: field 3
+        return GameOutcome::eventCard(11);
     };
     rig.onField(3, 0);
     rig.spin(7);
     QCOMPARE(rig.transcript.only("window").value(0), QStringLiteral("window Intro"));
     QCOMPARE(rig.transcript.only("field"), (QStringList{"field 8", "field 3"}));
-    QCOMPARE(rig.state.IntroField, 3);
+    QCOMPARE(rig.screen.introField, 3);
     const int introAt = rig.transcript.lines.indexOf("window Intro");
     QCOMPARE(rig.transcript.lines.value(introAt - 1), QStringLiteral("pause 1000"));
     QVERIFY(rig.transcript.lines.indexOf("field 8") < introAt);
 
     // Olga's replay after a won game shows no second introduction.
     rig.transcript.clear();
-    rig.onField(2, 100);
-    rig.screen.windows[int(ModalWindow::Outcome)] = [&] {
-        rig.state.WinCommentNo = rig.transcript.only("field").size() == 1 ? 3 : 7;
+    rig.screen.fields[2] = [&] {
+        // Olga's comment on the first win is the one that demands the game again.
+        rig.random.push({rig.transcript.only("field").size() == 1 ? kOlgaDemandsReplay - 1 : 6});
+        return GameOutcome::won(100);
     };
     rig.spin(1);
     QCOMPARE(rig.transcript.only("window Intro").size(), 1);
@@ -253,17 +255,15 @@ void RoundDriverTest::specialGamePassesTurnOnceEvenWithReplayInside() {
     rig.options.ShortIntros = false;
     rig.startGame({1, 2, 3});
     rig.screen.fields[8] = [&] {
-        rig.state.GameResult = kEventCard;
-        rig.state.EventType = 11;
         rig.random.push({0});  // field 1
+        return GameOutcome::eventCard(11);
     };
     int played = 0;
     rig.screen.fields[1] = [&] {
         ++played;
-        rig.state.GameResult = 500;
-    };
-    rig.screen.windows[int(ModalWindow::Outcome)] = [&] {
-        rig.state.WinCommentNo = played == 1 ? 3 : 1;
+        // Olga's comment: the first win she wants again, the second not.
+        rig.random.push({played == 1 ? kOlgaDemandsReplay - 1 : 0});
+        return GameOutcome::won(500);
     };
     rig.spin(7);
     QCOMPARE(played, 2);
@@ -301,10 +301,7 @@ void RoundDriverTest::eventCardsMovePointsAndClothing() {
     rig.state.Points[1] = 300;
     rig.state.Points[2] = rig.state.Points[3] = 100;
     rig.state.Clothes[1] = 5;
-    rig.screen.fields[8] = [&] {
-        rig.state.GameResult = kEventCard;
-        rig.state.EventType = card;
-    };
+    rig.onCard(card);
     rig.spin(7);
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(rig.state.Points[n], points[n - 1]);
@@ -316,10 +313,14 @@ void RoundDriverTest::eventCardsMovePointsAndClothing() {
 void RoundDriverTest::missingLibrariesAreReportedAndTheRoundGoesOn() {
     Rig rig;
     rig.options.ShortIntros = false;
-    rig.shelf.missing = {"JINGLES.DLL", "OLGA06.DLL"};
+    rig.shelf.missing = {"JINGLES.DLL"};
     rig.startGame({1, 2});
-    rig.onField(3, 100);
-    rig.screen.windows[int(ModalWindow::Outcome)] = [&] { rig.state.WinCommentNo = 18; };
+    rig.screen.fields[3] = [&] {
+        rig.random.push({kOlgaPretendsToEndGame - 1});
+        return GameOutcome::won(100);
+    };
+    // Her library goes missing after her comment, before she takes her demand back.
+    rig.screen.onOutcome = [&](bool) { rig.shelf.missing.insert("OLGA06.DLL"); };
     rig.spin(2);
     QCOMPARE(rig.transcript.only("message"), (QStringList{"message Fehler beim Laden der DLL",
                                                           "message Fehler beim Laden der DLL"}));
@@ -330,9 +331,52 @@ void RoundDriverTest::missingLibrariesAreReportedAndTheRoundGoesOn() {
     const int box = rig.transcript.lines.indexOf(rig.transcript.only("confirm-yes-only").value(0));
     QCOMPARE(rig.transcript.lines.mid(box - 3, 3),
              (QStringList{"cursor busy", "pause 2500", "cursor normal"}));
-    QCOMPARE(rig.state.WinCommentNo, 0);
     QVERIFY(rig.state.GameRunning);
     QCOMPARE(rig.state.CurrentPlayer, 2);
+}
+
+void RoundDriverTest::olgaCommentsOnTheOutcome_data() {
+    QTest::addColumn<int>("result");  // points won, kGameLost, or 0 for an event card
+    QTest::addColumn<bool>("olga");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QStringList>("reported");
+    const QStringList none, failed{"message " + kLibraryError};
+    QTest::newRow("won: comment 2 drawn")
+        << 250 << true << "" << QStringList{"sound OLGA06.DLL Gewonnen2"} << none;
+    QTest::newRow("won, Olga off: no number drawn") << 250 << false << "" << none << none;
+    QTest::newRow("won, OLGA06 missing: no number drawn")
+        << 250 << true << "OLGA06.DLL" << none << failed;
+    QTest::newRow("lost") << kGameLost << true << "" << QStringList{"sound OLGA15.DLL Verloren2"}
+                          << none;
+    QTest::newRow("lost, OLGA15 missing") << kGameLost << true << "OLGA15.DLL" << none << failed;
+    QTest::newRow("lost, Olga off") << kGameLost << false << "" << none << none;
+    QTest::newRow("event card: no popup, no comment") << 0 << true << "" << none << none;
+}
+
+// Olga comments on the outcome that the popup shows, drawing her comment as Random(20) + 1,
+// and only when it is heard.
+void RoundDriverTest::olgaCommentsOnTheOutcome() {
+    QFETCH(int, result);
+    QFETCH(bool, olga);
+    QFETCH(QString, missing);
+    QFETCH(QStringList, heard);
+    Rig rig;
+    rig.options.ShortIntros = false;
+    rig.options.SoundEffects = false;
+    rig.options.OlgaComments = olga;
+    if (!missing.isEmpty()) rig.shelf.missing = {missing};
+    rig.startGame({1, 2});
+    const int field = result == 0 ? kEventField : 2;
+    rig.screen.fields[field] = [&] {
+        rig.random.push({1});
+        return result == 0 ? GameOutcome::eventCard(18) : GameOutcome::fromResult(result);
+    };
+    rig.spin(field - 1);
+    QCOMPARE(rig.transcript.only("sound"), heard);
+    QTEST(rig.transcript.only("message"), "reported");
+    QCOMPARE(rig.random.ranges, heard.isEmpty() ? QList<int>{8} : (QList<int>{8, 20}));
+    QCOMPARE(rig.transcript.lines.contains("window Outcome"), result != 0);
 }
 
 void RoundDriverTest::greetingOnFirstActivationOnly() {

@@ -3,6 +3,7 @@
 // round: at every kind of wait inside a round they beep, say why and change nothing, and the
 // round ends as it would have.
 
+#include "rules/library/OlgaLines.h"
 #include "support/ScriptedBoard.h"
 
 #include <QTest>
@@ -67,7 +68,10 @@ void RoundGuardTest::commandsWaitForTheRound() {
     rig.state.Clothes[1] = victory ? 1 : 5;
     rig.onField(4, victory ? kGameLost : 120);
     if (wait == Wait::BeforeOlgasBox)
-        rig.screen.windows[int(ModalWindow::Outcome)] = [&] { rig.state.WinCommentNo = 18; };
+        rig.screen.fields[4] = [&] {
+            rig.random.push({kOlgaPretendsToEndGame - 1});  // her comment that asks to end
+            return GameOutcome::won(120);
+        };
 
     int tried = 0;
     auto tryAll = [&] {
@@ -93,7 +97,7 @@ void RoundGuardTest::commandsWaitForTheRound() {
         case Wait::MiniGame:
             rig.screen.fields[4] = [&] {
                 tryAll();
-                rig.state.GameResult = 120;
+                return GameOutcome::won(120);
             };
             break;
         case Wait::BeforeOlgasBox:

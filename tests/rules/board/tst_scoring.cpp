@@ -174,7 +174,7 @@ void ScoringTest::removePointsDrivingTwoOutEndsTheGameAtTheSecond() {
              (QStringList{debt("Bert"), "dropout 2", debt("Cleo"), "dropout 3", "window Winner",
                           "highscore Anna 5300", "highscore Bert -600", "highscore Cleo -600",
                           "highscore Spieler 4 0"}));
-    QCOMPARE(rig.state.WinnerName, QStringLiteral("Anna"));
+    QCOMPARE(rig.screen.winnerSlot, 1);
     QVERIFY(!rig.state.GameRunning);
 }
 

@@ -93,7 +93,7 @@ void VictoryTest::finalSettling() {
     rig.screen.logDisplays = true;
     rig.rules.crownWinner();
 
-    QCOMPARE(rig.state.WinnerName, QStringLiteral("Anna"));
+    QCOMPARE(rig.state.PlayerNames[rig.screen.winnerSlot], QStringLiteral("Anna"));
     // Bert buys back six items with his 300 points, Dora on credit; slot 3 is left alone.
     const std::array<int, 4> finalPoints{annaAfter, -300, 0, -600};
     for (int n = 1; n <= 4; ++n) QCOMPARE(rig.state.Points[n], finalPoints[std::size_t(n - 1)]);
@@ -170,10 +170,7 @@ void VictoryTest::eventCardEndsTheGameInOrder() {
     rig.options.ShortIntros = false;
     rig.startGame({1, 2});
     rig.state.Clothes[2] = 1;
-    rig.screen.fields[8] = [&] {
-        rig.state.GameResult = kEventCard;
-        rig.state.EventType = 8;
-    };
+    rig.onCard(8);
     rig.spin(7);
     QStringList shown;
     for (const QString& line : rig.transcript.lines)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The event card: the draw and its order, the flags of cards 1 and 2, and the picture and
-// Olga's comment with their missing libraries.
+// The event card: the draw and its order, the flags of cards 1 and 2, the picture and Olga's
+// comment with their missing libraries, and each card's words against what it does.
 
 #include "rules/minigames/EventCardRules.h"
+#include "rules/minigames/EventCards.h"
 #include "support/Fakes.h"
 
 #include <QTest>
@@ -37,6 +38,8 @@ class EventCardTest : public QObject {
     void missingLibraries_data();
     void missingLibraries();
     void cardTwoWithoutCurrentPlayerTouchesNoSlot();
+    void wordsMatchTheEffect_data();
+    void wordsMatchTheEffect();
 };
 
 void EventCardTest::everyCardWithItsComment_data() {
@@ -77,13 +80,11 @@ void EventCardTest::everyCardWithItsComment() {
     QFETCH(QString, sound);
     CardRig rig;
     rig.options.SoundEffects = false;  // Olga's comment does not depend on it
-    rig.state.GameResult = 250;
     rig.random.push({card - 1, n - 1});
 
     QVERIFY(rig.rules.drawCard());
     QCOMPARE(rig.random.ranges, (QList<int>{18, 10}));
-    QCOMPARE(rig.state.EventType, card);
-    QCOMPARE(rig.state.GameResult, kEventCard);
+    QCOMPARE(rig.rules.card(), card);
     QCOMPARE(rig.state.ExtraSpin, card == 1);
     for (int slot = 1; slot <= kSlots; ++slot)
         QCOMPARE(rig.state.SkipTurn[slot], card == 2 && slot == rig.state.CurrentPlayer);
@@ -99,13 +100,13 @@ void EventCardTest::oneDrawPerWindow() {
     QVERIFY(rig.rules.drawCard());
     for (int layout = 0; layout < 3; ++layout) QVERIFY(!rig.rules.drawCard());
     QCOMPARE(rig.random.ranges.size(), 2);
-    QCOMPARE(rig.state.EventType, 1);
+    QCOMPARE(rig.rules.card(), 1);
     QCOMPARE(rig.transcript.lines, QStringList{"sound Olga03.dll Extradreh1"});
 
     // The next card needs a new window.
     EventCardRules next(rig.state, rig.options, rig.random, rig.shelf, [](const QString&) {});
     QVERIFY(next.drawCard());
-    QCOMPARE(rig.state.EventType, 18);
+    QCOMPARE(next.card(), 18);
     QCOMPARE(rig.transcript.lines.last(), QStringLiteral("sound Olga13.dll Sinnlos10"));
 }
 
@@ -119,8 +120,7 @@ void EventCardTest::commentsOffOpensNoCommentLibrary() {
     QVERIFY(rig.transcript.lines.isEmpty());
     // The comment's number is drawn all the same.
     QCOMPARE(rig.random.ranges, (QList<int>{18, 10}));
-    QCOMPARE(rig.state.EventType, 16);
-    QCOMPARE(rig.state.GameResult, kEventCard);
+    QCOMPARE(rig.rules.card(), 16);
 }
 
 void EventCardTest::missingLibraries_data() {
@@ -149,8 +149,7 @@ void EventCardTest::missingLibraries() {
     QCOMPARE(rig.transcript.lines, lines);
     QCOMPARE(rig.rules.picture().has_value(), picture);
     // The card takes effect all the same.
-    QCOMPARE(rig.state.GameResult, kEventCard);
-    QCOMPARE(rig.state.EventType, 1);
+    QCOMPARE(rig.rules.card(), 1);
     QVERIFY(rig.state.ExtraSpin);
 }
 
@@ -159,9 +158,75 @@ void EventCardTest::cardTwoWithoutCurrentPlayerTouchesNoSlot() {
     rig.state.CurrentPlayer = -1;
     rig.random.push({1, 0});
     rig.rules.drawCard();
-    QCOMPARE(rig.state.EventType, 2);
-    QCOMPARE(rig.state.GameResult, kEventCard);
+    QCOMPARE(rig.rules.card(), 2);
     for (int slot = 1; slot <= kSlots; ++slot) QVERIFY(!rig.state.SkipTurn[slot]);
+}
+
+void EventCardTest::wordsMatchTheEffect_data() {
+    QTest::addColumn<int>("card");
+    for (int card = 1; card <= kEventCardCount; ++card) QTest::addRow("card %d", card) << card;
+}
+
+// What the face says, as the player reads it, against the effect the board's rules apply: the
+// sentence names what happens and the amount moved, the big number shows that amount with its
+// sign, and it is green exactly when the player gains.
+void EventCardTest::wordsMatchTheEffect() {
+    QFETCH(int, card);
+    const EventCard& c = eventCard(card);
+    const QString words = eventCardWords(card);
+    const QString amount = QString::fromUtf8(c.amount);
+    const QString points = QString::number(c.points);
+    struct Expected {
+        const char* says;  // in the words
+        const char* sign;  // before the big number; nullptr: no number
+        bool gain;
+    };
+    Expected e{};
+    switch (c.effect) {
+        case CardEffect::ExtraSpin:
+            e = {"nochmal drehen", nullptr, true};
+            break;
+        case CardEffect::MissTurn:
+            e = {"setzt eine Runde aus", nullptr, false};
+            break;
+        case CardEffect::LoseItem:
+            e = {"Kleidungsstück muss weg", nullptr, false};
+            break;
+        case CardEffect::RegainItem:
+            e = {"Kleidungsstück zurück", nullptr, true};
+            break;
+        case CardEffect::PayEveryone:
+            e = {"Du zahlst jedem Mitspieler", "", false};
+            break;
+        case CardEffect::TakeFromEveryone:
+            e = {"Jeder Mitspieler zahlt dir", "", true};
+            break;
+        case CardEffect::RandomGame:
+            e = {"zufälliges Spiel", nullptr, true};
+            break;
+        case CardEffect::LosePoints:
+            e = {"Du verlierst", "−", false};
+            break;
+        case CardEffect::WinPoints:
+            e = {"Du bekommst", "+", true};
+            break;
+        case CardEffect::Nothing:
+            e = {"Nichts passiert", nullptr, true};
+            break;
+    }
+    QVERIFY2(words.contains(QString::fromUtf8(e.says)), qPrintable(words));
+    QCOMPARE(c.good, e.gain);
+    if (e.sign) {
+        QVERIFY(c.points > 0);
+        QCOMPARE(amount, QString::fromUtf8(e.sign) + points);
+        QVERIFY2(words.contains(points + QStringLiteral(" ")), qPrintable(words));
+    } else {
+        QCOMPARE(c.points, 0);
+        QVERIFY(amount.isEmpty());
+    }
+    // Olga speaks to the player as the card does.
+    QVERIFY2(!words.contains(QStringLiteral("Sie ")) && !words.contains(QStringLiteral("Ihnen")),
+             qPrintable(words));
 }
 
 QTEST_MAIN(EventCardTest)

@@ -25,8 +25,7 @@ int main(int argc, char* argv[]) {
         if (opened++ == 0) {
             shown = std::make_unique<EventCardWindow>(parts.services, nullptr);
         } else {
-            parts.state.GameResult = kGameLost;
-            auto popup = std::make_unique<OutcomePopup>(parts.services, nullptr);
+            auto popup = std::make_unique<OutcomePopup>(parts.services, false, nullptr);
             popup->closeTimer->stop();  // it stays until the test is through
             shown = std::move(popup);
         }

@@ -8,7 +8,7 @@ the card with its words. Exits 77 (skipped) when the accessibility packages are 
 
 from atspi_harness import Heard, Reading, run
 
-CARD_WORDS = "Sie zahlen jedem Mitspieler 50 Punkte."
+CARD_WORDS = "Du zahlst jedem Mitspieler 50 Punkte."
 
 
 def check_focus(path):

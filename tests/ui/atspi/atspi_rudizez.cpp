@@ -24,11 +24,9 @@ int main(int argc, char* argv[]) {
     }
     g.CurrentPlayer = 1;
     g.PartnerSlot = 2;
-    g.GameResult = kGameLost;
-    g.PartnerResult = 400;
 
     PartnerDialog partner(parts.services, nullptr);
-    DuelResultDialog result(parts.services, nullptr);
+    DuelResultDialog result(parts.services, GameOutcome::duel(kGameLost, 400), nullptr);
     RudizezWindow duel(parts.services, nullptr);
     for (QWidget* window : std::initializer_list<QWidget*>{&partner, &duel, &result})
         window->show();

@@ -32,7 +32,6 @@ int main(int argc, char* argv[]) {
     parts.state.SettingsPath = parts.state.ProgramDir + QStringLiteral("Settings.ini");
     writeAll(parts.state.SettingsPath, "[MM_Settings]\nSFX=0\n");
     parts.state.Requirements = Requirements{5, 12, 100, 16, 11, 17, 12};
-    parts.state.IntroField = 6;
     HighscoreTable table;
     table[0] = {"Jörg", 250};
     table[1] = {"Anna", 1};
@@ -45,7 +44,7 @@ int main(int argc, char* argv[]) {
     PreferencesDialog preferences(parts.services);
     HelpViewer help(nullptr);
     NewGameDialog newGame(nullptr, [](auto&, auto&) {});
-    IntroWindow intro(parts.services);
+    IntroWindow intro(parts.services, 6);
     HighscoreWindow highscore(parts.services);
     for (QWidget* window : std::initializer_list<QWidget*>{&info, &requirements, &preferences,
                                                            &newGame, &intro, &highscore})

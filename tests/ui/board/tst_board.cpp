@@ -5,6 +5,7 @@
 #include "support/BoardRig.h"
 #include "support/ScriptedBoard.h"
 #include "ui/board/BoardWindow.h"
+#include "ui/board/FieldTable.h"
 #include "ui/board/StartUp.h"
 #include "ui/dialogs/NewGameDialog.h"
 #include "ui/kit/ScreenCheck.h"
@@ -29,6 +30,7 @@ class BoardTest : public QObject {
   private slots:
     void boardLayout();
     void menuBar();
+    void everyFieldHasItsPracticeItemAndHelpPage();
     void countersReadBackThroughAccessibility();
     void nameColoursAreHeard_data();
     void nameColoursAreHeard();
@@ -85,6 +87,24 @@ void BoardTest::menuBar() {
     // The check mark is the option itself.
     rig.board.olgaCommentsItem->trigger();
     QVERIFY(!rig.options.OlgaComments);
+}
+
+// The field table names each field's practice item and help page: the practice menu offers the
+// seven games under their names, and every page is in the help and linked from its field list.
+void BoardTest::everyFieldHasItsPracticeItemAndHelpPage() {
+    BoardRig rig;
+    QFile fields(QStringLiteral(":/help/felder.html"));
+    QVERIFY(fields.open(QIODevice::ReadOnly));
+    const QString list = QString::fromUtf8(fields.readAll());
+    for (int number = 1; number <= kEventField; ++number) {
+        const QString page = helpPageOf(number);
+        QVERIFY2(QFile::exists(QStringLiteral(":/help/") + page), qPrintable(page));
+        QVERIFY2(list.contains(QStringLiteral("href=\"%1\"").arg(page)), qPrintable(page));
+        if (number == kEventField) continue;
+        QAction* item = rig.board.practiceItems[number - 1];
+        QCOMPARE(item->objectName(), QString::fromLatin1(field(number).practiceItem));
+        QCOMPARE(item->text(), u'&' + gameName(number));
+    }
 }
 
 void BoardTest::countersReadBackThroughAccessibility() {

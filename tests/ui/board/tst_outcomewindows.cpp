@@ -10,11 +10,13 @@
 #include "support/ScriptedPrompts.h"
 #include "ui/board/BoardWindow.h"
 #include "ui/board/DropOutWindow.h"
+#include "ui/board/FieldTable.h"
+#include "ui/board/IntroWindow.h"
 #include "ui/board/OutcomePopup.h"
-#include "ui/board/WindowTables.h"
 #include "ui/board/WinnerWindow.h"
 #include "ui/dialogs/HighscorePrompts.h"
 #include "ui/dialogs/HighscoreWindow.h"
+#include "ui/minigames/DuelResultDialog.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -44,32 +46,30 @@ enum class Kind { DropOut, Intro, Winner, Highscore, Won, Lost, Partner, Duel, R
 std::unique_ptr<QDialog> make(Kind kind, Parts& parts) {
     switch (kind) {
         case Kind::DropOut:
-            return makeDropOutWindow(parts.services, 3, nullptr);
+            return std::make_unique<DropOutWindow>(parts.services, 3, nullptr);
         case Kind::Intro:
-            return modalWindow(ModalWindow::Intro)(parts.services, nullptr);
+            return std::make_unique<IntroWindow>(parts.services, 4, nullptr);
         case Kind::Winner:
-            return modalWindow(ModalWindow::Winner)(parts.services, nullptr);
+            return std::make_unique<WinnerWindow>(parts.services, 3, nullptr);
         case Kind::Highscore:
             return modalWindow(ModalWindow::Highscore)(parts.services, nullptr);
         case Kind::Won:
         case Kind::Lost:
-            return modalWindow(ModalWindow::Outcome)(parts.services, nullptr);
+            return std::make_unique<OutcomePopup>(parts.services, kind == Kind::Won, nullptr);
         case Kind::Partner:
             return modalWindow(ModalWindow::Partner)(parts.services, nullptr);
         case Kind::Duel:
             return fieldWindow(7)(parts.services, nullptr);
         case Kind::Result:
-            return modalWindow(ModalWindow::Result)(parts.services, nullptr);
+            return std::make_unique<DuelResultDialog>(parts.services,
+                                                      GameOutcome::duel(400, kGameLost), nullptr);
     }
     return nullptr;
 }
 
-void prepare(Kind kind, Parts& parts, const QTemporaryDir& dir) {
+void prepare(Parts& parts, const QTemporaryDir& dir) {
     parts.state.PlayerNames[3] = "Cleo";
-    parts.state.WinnerName = "Anna";
-    parts.state.IntroField = 4;
     parts.state.ProgramDir = dir.path() + "/";
-    parts.state.GameResult = kind == Kind::Lost ? kGameLost : 250;
     ScriptedPrompts prompts;
     QVERIFY(HighscoreFile(dir.path(), prompts).prepareFile());
 }
@@ -85,8 +85,6 @@ class OutcomeWindowsTest : public QObject {
     void narration();
     void introSaysWhatThePictureSays_data();
     void introSaysWhatThePictureSays();
-    void outcomeComment_data();
-    void outcomeComment();
     void buttonStopsTheSoundAndCloses_data();
     void buttonStopsTheSoundAndCloses();
     void missingLibraryIsReportedAndTheWindowStillOpens_data();
@@ -96,7 +94,6 @@ class OutcomeWindowsTest : public QObject {
     void longNameStaysInItsPlace();
     void popupShowsTheOutcomeAndClosesOnAClick_data();
     void popupShowsTheOutcomeAndClosesOnAClick();
-    void popupClosesByItselfAlsoAfterALibraryMessage();
     void highscoreMenuShowsTheTable();
     void highscoreWindowWithoutAFileKeepsItsCaptions();
     void olgasMockDemandOffersOnlyYes();
@@ -123,16 +120,15 @@ void OutcomeWindowsTest::narration() {
     QFETCH(int, field);
     QFETCH(bool, soundEffects);
     Parts parts;
-    parts.state.IntroField = field;
     parts.options.SoundEffects = soundEffects;
-    startNarration(parts.services, parts.report);
+    startNarration(parts.services, narrationOf(field), parts.report);
     QTEST(parts.transcript.lines, "heard");
     QTEST(parts.shelf.opened, "opened");
     QVERIFY(parts.reported.isEmpty());
 
     parts.shelf.missing = {"Narrations.DLL"};
     parts.transcript.clear();
-    startNarration(parts.services, parts.report);
+    startNarration(parts.services, narrationOf(field), parts.report);
     QVERIFY(parts.transcript.lines.isEmpty());
     QCOMPARE(parts.reported, soundEffects ? QStringList{kLibraryError} : QStringList{});
 }
@@ -150,54 +146,9 @@ void OutcomeWindowsTest::introSaysWhatThePictureSays_data() {
 void OutcomeWindowsTest::introSaysWhatThePictureSays() {
     QFETCH(int, field);
     Parts parts;
-    parts.state.IntroField = field;
-    auto window = modalWindow(ModalWindow::Intro)(parts.services, nullptr);
-    QTEST(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Description),
+    IntroWindow window(parts.services, field);
+    QTEST(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description),
           "description");
-}
-
-void OutcomeWindowsTest::outcomeComment_data() {
-    QTest::addColumn<int>("result");
-    QTest::addColumn<bool>("olga");
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<int>("picture");
-    QTest::addColumn<QStringList>("heard");
-    QTest::addColumn<QStringList>("reported");
-    QTest::addColumn<int>("commentNo");  // WinCommentNo was 7 before
-    const int won = int(OutcomePicture::Won), lost = int(OutcomePicture::Lost);
-    const QStringList none, failed{kLibraryError};
-    QTest::newRow("won: comment 3 drawn")
-        << 250 << true << "" << won << QStringList{"sound OLGA06.DLL Gewonnen3"} << none << 3;
-    QTest::newRow("won, Olga off: no number drawn")
-        << 250 << false << "" << won << none << none << 7;
-    QTest::newRow("won, OLGA06 missing: no number drawn")
-        << 250 << true << "OLGA06.DLL" << won << none << failed << 7;
-    QTest::newRow("lost: her number is not kept")
-        << -1 << true << "" << lost << QStringList{"sound OLGA15.DLL Verloren3"} << none << 7;
-    QTest::newRow("lost, OLGA15 missing")
-        << -1 << true << "OLGA15.DLL" << lost << none << failed << 7;
-    QTest::newRow("lost, Olga off") << -1 << false << "" << lost << none << none << 7;
-    QTest::newRow("event card: no picture")
-        << -2 << true << "" << int(OutcomePicture::None) << none << none << 7;
-}
-
-void OutcomeWindowsTest::outcomeComment() {
-    QFETCH(int, result);
-    QFETCH(bool, olga);
-    QFETCH(QString, missing);
-    QFETCH(QStringList, heard);
-    Parts parts;
-    parts.state.GameResult = result;
-    parts.state.WinCommentNo = 7;
-    parts.options.OlgaComments = olga;
-    if (!missing.isEmpty()) parts.shelf.missing = {missing};
-    parts.random.push({2});
-    QTEST(int(startOutcomeComment(parts.services, parts.report)), "picture");
-    QCOMPARE(parts.transcript.lines, heard);
-    QTEST(parts.reported, "reported");
-    QTEST(parts.state.WinCommentNo, "commentNo");
-    // A comment is drawn as Random(20)+1, and only when it is heard.
-    QCOMPARE(parts.random.ranges, heard.isEmpty() ? QList<int>{} : QList<int>{20});
 }
 
 void OutcomeWindowsTest::buttonStopsTheSoundAndCloses_data() {
@@ -232,7 +183,7 @@ void OutcomeWindowsTest::buttonStopsTheSoundAndCloses() {
     QFETCH(bool, flat);
     Parts parts;
     QTemporaryDir dir;
-    prepare(kind, parts, dir);
+    prepare(parts, dir);
     std::unique_ptr<QDialog> window = make(kind, parts);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), caption);
@@ -277,8 +228,6 @@ void OutcomeWindowsTest::missingLibraryIsReportedAndTheWindowStillOpens_data() {
     QTest::newRow("winner") << Kind::Winner << "MMRES003.DLL" << kLibraryErrorDot;
     QTest::newRow("highscore") << Kind::Highscore << "MMRES002.DLL" << kLibraryErrorDot;
     QTest::newRow("introduction") << Kind::Intro << "Narrations.DLL" << kLibraryError;
-    QTest::newRow("won") << Kind::Won << "OLGA06.DLL" << kLibraryError;
-    QTest::newRow("lost") << Kind::Lost << "OLGA15.DLL" << kLibraryError;
 }
 
 void OutcomeWindowsTest::missingLibraryIsReportedAndTheWindowStillOpens() {
@@ -287,7 +236,7 @@ void OutcomeWindowsTest::missingLibraryIsReportedAndTheWindowStillOpens() {
     QFETCH(QString, message);
     Parts parts;
     QTemporaryDir dir;
-    prepare(kind, parts, dir);
+    prepare(parts, dir);
     parts.shelf.missing = {library};
     QString shown;
     answerMessage(&shown);
@@ -298,7 +247,6 @@ void OutcomeWindowsTest::missingLibraryIsReportedAndTheWindowStillOpens() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     // With sound effects off the windows of the end do not even try.
-    if (kind == Kind::Won || kind == Kind::Lost) return;
     parts.options.SoundEffects = false;
     parts.shelf.opened.clear();
     make(kind, parts);
@@ -308,7 +256,7 @@ void OutcomeWindowsTest::missingLibraryIsReportedAndTheWindowStillOpens() {
 void OutcomeWindowsTest::dropOutAndWinnerNameThePlayer() {
     Parts parts;
     parts.state.PlayerNames[2] = "<b>Bert</b> & Co";  // shown as typed, never as markup
-    parts.state.WinnerName = "Anna";
+    parts.state.PlayerNames[1] = "Anna";
     DropOutWindow dropOut(parts.services, 2);
     QCOMPARE(dropOut.playerName->text(), QStringLiteral("<b>Bert</b> & Co"));
     QCOMPARE(dropOut.playerName->textFormat(), Qt::PlainText);
@@ -322,7 +270,7 @@ void OutcomeWindowsTest::dropOutAndWinnerNameThePlayer() {
                             "nächsten\nRunde."));
     QCOMPARE(dropOut.farewell->geometry(), QRect(152, 112, 238, 96));
 
-    WinnerWindow winner(parts.services);
+    WinnerWindow winner(parts.services, 1);
     QCOMPARE(winner.winnerName->text(), QStringLiteral("Anna"));
     QCOMPARE(winner.winnerName->geometry(), QRect(144, 296, 161, 22));
     QCOMPARE(winner.winnerName->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -351,9 +299,8 @@ void OutcomeWindowsTest::longNameStaysInItsPlace() {
         "Maximilian Alexander Ferdinand von Bergheim-Sonnenstein zu Hohenlohe-Langenburg");
     Parts parts;
     QTemporaryDir dir;
-    prepare(kind, parts, dir);
+    prepare(parts, dir);
     parts.state.PlayerNames[3] = name;
-    parts.state.WinnerName = name;
     parts.state.CurrentPlayer = 3;
     parts.state.PartnerSlot = 1;
     ScriptedPrompts prompts;
@@ -380,18 +327,17 @@ void OutcomeWindowsTest::longNameStaysInItsPlace() {
 }
 
 void OutcomeWindowsTest::popupShowsTheOutcomeAndClosesOnAClick_data() {
-    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("won");
     QTest::addColumn<QString>("name");
-    QTest::newRow("won") << 250 << "Gewonnen";
-    QTest::newRow("lost") << -1 << "Verloren";
+    QTest::newRow("won") << true << "Gewonnen";
+    QTest::newRow("lost") << false << "Verloren";
 }
 
 void OutcomeWindowsTest::popupShowsTheOutcomeAndClosesOnAClick() {
-    QFETCH(int, result);
+    QFETCH(bool, won);
     QFETCH(QString, name);
     Parts parts;
-    parts.state.GameResult = result;
-    OutcomePopup popup(parts.services);
+    OutcomePopup popup(parts.services, won);
     QCOMPARE(popup.size(), QSize(300, 75));
     QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(popup.accessibleName(), name);
@@ -409,23 +355,7 @@ void OutcomeWindowsTest::popupShowsTheOutcomeAndClosesOnAClick() {
     QVERIFY(!popup.isVisible());
     QCOMPARE(popup.result(), int(QDialog::Accepted));
     QVERIFY(!parts.transcript.lines.contains("stop"));  // Olga's comment plays on
-}
-
-void OutcomeWindowsTest::popupClosesByItselfAlsoAfterALibraryMessage() {
-    // The message about Olga's library holds the popup back for longer than its second; it
-    // must still close by itself once it is shown.
-    Parts parts;
-    parts.state.GameResult = 100;
-    parts.shelf.missing = {"OLGA06.DLL"};
-    whenModal<QMessageBox>([](QMessageBox* box) {
-        QTest::qWait(1300);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    OutcomePopup popup(parts.services);
-    popup.open();
-    QVERIFY(popup.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!popup.isVisible(), 3000);
-    QCOMPARE(popup.result(), int(QDialog::Accepted));
+    QVERIFY(parts.shelf.opened.isEmpty());              // her comment is the board's to start
 }
 
 void OutcomeWindowsTest::highscoreMenuShowsTheTable() {

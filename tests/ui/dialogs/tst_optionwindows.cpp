@@ -8,7 +8,7 @@
 #include "support/BoardRig.h"
 #include "support/Fakes.h"
 #include "support/TestFiles.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/dialogs/CreditsWindow.h"
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/PreferencesDialog.h"

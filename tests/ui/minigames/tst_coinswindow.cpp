@@ -5,9 +5,10 @@
 #include "support/AccessTree.h"
 #include "support/CoinDraws.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/minigames/CoinsWindow.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace zw;
@@ -52,7 +53,7 @@ void CoinsWindowTest::window() {
     QTest::keyClick(form, Qt::Key_Space);
     QTest::keyClick(form, Qt::Key_Return);
     QVERIFY(form->isVisible());
-    QCOMPARE(state.GameResult, 0);
+    QCOMPARE(form->outcome(), GameOutcome{});
     QAccessibleInterface* coin = findAccessible(form, "Münze 3");
     QVERIFY2(coin, qPrintable(dumpAccessible(form)));
     QCOMPARE(coin->role(), QAccessible::Button);
@@ -68,7 +69,7 @@ void CoinsWindowTest::window() {
 
     QTest::mouseClick(form->endButton, Qt::LeftButton);
     QVERIFY(!form->isVisible());
-    QCOMPARE(state.GameResult, -1);
+    QCOMPARE(form->outcome(), GameOutcome::lost());
     QCOMPARE(transcript.lines.mid(transcript.lines.size() - 2),
              (QStringList{"sound SFX.DLL C_Zuviel", "pause 920"}));
 }

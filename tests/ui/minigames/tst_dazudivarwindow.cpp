@@ -5,9 +5,10 @@
 
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/minigames/DazUdivarWindow.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace zw;
@@ -69,7 +70,7 @@ void DazUdivarWindowTest::batWindow() {
     QCOMPARE(hits->valueInterface()->currentValue().toInt(), 1);
     QVERIFY(!window->batTimer->isActive());
     QVERIFY(!window->isVisible());
-    QCOMPARE(state.GameResult, 500);
+    QCOMPARE(window->outcome(), GameOutcome::won(500));
     QCOMPARE(transcript.only("sound").last(), QStringLiteral("sound SFX.DLL Bat_Hit"));
     QCOMPARE(state.BatAppearances, 7);  // the run's count stays with the game state
 }

@@ -4,9 +4,10 @@
 
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/minigames/DezovOzirozWindow.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace zw;
@@ -81,7 +82,7 @@ void DezovOzirozWindowTest::window() {
     }
     QCOMPARE(form->endRoundButton->text(), QStringLiteral("Und Tschüss..."));
     QVERIFY(!form->isVisible());
-    QCOMPARE(state.GameResult, 100);
+    QCOMPARE(form->outcome(), GameOutcome::won(100));
     QCOMPARE(transcript.only("pause"), QStringList(3, "pause 1410"));
 }
 

@@ -5,10 +5,11 @@
 #include "rules/minigames/EventCards.h"
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/minigames/EventCardWindow.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QTest>
 
 using namespace zw;
@@ -72,7 +73,7 @@ void EventCardWindowTest::cardWindow() {
     card->show();
     QVERIFY(QTest::qWaitForWindowExposed(card));
     QCOMPARE(random.ranges, (QList<int>{18, 10}));
-    QCOMPARE(state.EventType, 5);
+    QCOMPARE(card->outcome(), GameOutcome::eventCard(5));
     QCOMPARE(card->picture->pixmap().toImage().pixelColor(125, 150), PaintedShelf::colourOf(5));
 
     // Laid out again, hidden and shown again: still the one card.
@@ -84,19 +85,19 @@ void EventCardWindowTest::cardWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(card));
     QCOMPARE(random.ranges.size(), 2);
     QCOMPARE(transcript.only("sound"), QStringList{"sound Olga10.dll pas7"});
-    QCOMPARE(state.EventType, 5);
+    QCOMPARE(card->outcome(), GameOutcome::eventCard(5));
 
     QAccessibleInterface* picture = findAccessible(card->picture, "Ereigniskarte");
     QVERIFY2(picture, qPrintable(dumpAccessible(card)));
     QCOMPARE(picture->role(), QAccessible::Button);
     // What the picture says, a screen reader reads: card 5 makes the player pay everyone 50.
     QCOMPARE(picture->text(QAccessible::Description),
-             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
+             QStringLiteral("Du zahlst jedem Mitspieler 50 Punkte."));
     // The window says them too, read when it becomes active.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(card);
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Description),
-             QStringLiteral("Sie zahlen jedem Mitspieler 50 Punkte."));
+             QStringLiteral("Du zahlst jedem Mitspieler 50 Punkte."));
     // A card with a headline reads it first.
     QCOMPARE(eventCardWords(3), QStringLiteral("Hoppla! Ein Kleidungsstück muss weg!"));
     QTest::mouseClick(card->picture, Qt::LeftButton, {}, QPoint(125, 150));

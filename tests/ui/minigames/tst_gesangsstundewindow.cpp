@@ -4,9 +4,10 @@
 
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/minigames/GesangsstundeWindow.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace zw;
@@ -78,7 +79,7 @@ void GesangsstundeWindowTest::window() {
     QTest::mouseClick(window->head(3), Qt::LeftButton, {}, QPoint(50, 80));
     QTest::mouseClick(window->head(1), Qt::LeftButton, {}, QPoint(50, 80));
     QVERIFY(!window->isVisible());
-    QCOMPARE(rig.state.GameResult, 400);
+    QCOMPARE(window->outcome(), GameOutcome::won(400));
 }
 
 QTEST_MAIN(GesangsstundeWindowTest)

@@ -4,7 +4,7 @@
 // case runs in a child process of this test.
 
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,10 +5,11 @@
 
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/minigames/RidozazoviWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 using namespace zw;
@@ -44,9 +45,8 @@ void RidozazoviWindowTest::window() {
     GameState& state = parts.state;
     Transcript& transcript = parts.transcript;
     state.Requirements.TimeLimit = 2;
-    state.GameResult = 77;
     for (int k = 0; k < 12; ++k) parts.random.push({k % 4});
-    std::unique_ptr<QDialog> made = fieldWindow(3)(parts.services, nullptr);
+    std::unique_ptr<FieldWindow> made = fieldWindow(3)(parts.services, nullptr);
     auto* form = qobject_cast<RidozazoviWindow*>(made.get());
     QVERIFY(form);
 
@@ -110,7 +110,7 @@ void RidozazoviWindowTest::window() {
     QTRY_COMPARE(form->secondsCounter->text(), QStringLiteral("0"));
     QVERIFY(!form->isVisible());
     QVERIFY(!form->clockTimer->isActive());
-    QCOMPARE(state.GameResult, kGameLost);
+    QCOMPARE(form->outcome(), GameOutcome::lost());
     QCOMPARE(transcript.lines.last(), QStringLiteral("stop"));
 }
 
@@ -120,7 +120,7 @@ void RidozazoviWindowTest::startsWhenShownWithoutActivation() {
     WindowParts parts;
     parts.state.Requirements.TimeLimit = 2;
     for (int k = 0; k < 12; ++k) parts.random.push({0});
-    std::unique_ptr<QDialog> made = fieldWindow(3)(parts.services, nullptr);
+    std::unique_ptr<FieldWindow> made = fieldWindow(3)(parts.services, nullptr);
     auto* form = qobject_cast<RidozazoviWindow*>(made.get());
     QVERIFY(form);
     WithheldActivation withheld(form);

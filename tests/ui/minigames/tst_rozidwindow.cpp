@@ -4,9 +4,10 @@
 
 #include "support/AccessTree.h"
 #include "support/Fakes.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/minigames/RozidWindow.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace zw;
@@ -70,7 +71,7 @@ void RozidWindowTest::window() {
     QCOMPARE(window->hitCounter->text(), QStringLiteral("1"));
     QVERIFY(!window->pieceTimer->isActive());
     QVERIFY(!window->isVisible());
-    QCOMPARE(rig.state.GameResult, 500);
+    QCOMPARE(window->outcome(), GameOutcome::won(500));
     QCOMPARE(rig.transcript.only("sound"),
              (QStringList{"sound SFX.DLL M_da", "sound SFX.DLL M_Auf", "sound SFX.DLL M_zu",
                           "sound SFX.DLL M_Auf"}));

@@ -7,7 +7,7 @@
 #include "support/Fakes.h"
 #include "support/MatchOrders.h"
 #include "ui/board/DropOutWindow.h"
-#include "ui/board/WindowTables.h"
+#include "ui/board/FieldTable.h"
 #include "ui/board/WinnerWindow.h"
 #include "ui/dialogs/HighscoreWindow.h"
 #include "ui/minigames/DuelResultDialog.h"
@@ -79,8 +79,7 @@ void RudizezWindowTest::gameWindow() {
     g.PlayerNames[4] = "Dora";
     g.CurrentPlayer = 2;
     g.PartnerSlot = 4;
-    g.GameResult = 77;
-    std::unique_ptr<QDialog> made = fieldWindow(7)(parts.services, nullptr);
+    std::unique_ptr<FieldWindow> made = fieldWindow(7)(parts.services, nullptr);
     auto* form = qobject_cast<RudizezWindow*>(made.get());
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Rudizez's Corner"));
@@ -162,8 +161,7 @@ void RudizezWindowTest::gameWindow() {
     QVERIFY(!form->isVisible());
     QCOMPARE(form->playerGlasses->text(), QStringLiteral("5"));
     QCOMPARE(form->partnerGlasses->text(), QStringLiteral("4"));
-    QCOMPARE(g.GameResult, kGameLost);
-    QCOMPARE(g.PartnerResult, 400);
+    QCOMPARE(form->outcome(), GameOutcome::duel(kGameLost, 400));
 }
 
 void RudizezWindowTest::resultWindow() {
@@ -173,11 +171,8 @@ void RudizezWindowTest::resultWindow() {
     g.PlayerNames[3] = "Cleo";
     g.CurrentPlayer = 3;
     g.PartnerSlot = 1;
-    g.GameResult = 400;
-    g.PartnerResult = kGameLost;
-    std::unique_ptr<QDialog> made = modalWindow(ModalWindow::Result)(parts.services, nullptr);
-    auto* form = qobject_cast<DuelResultDialog*>(made.get());
-    QVERIFY(form);
+    DuelResultDialog dialog(parts.services, GameOutcome::duel(400, kGameLost), nullptr);
+    DuelResultDialog* form = &dialog;
     QCOMPARE(form->windowTitle(), QStringLiteral("Endergebnis"));
     QCOMPARE(form->size(), QSize(417, 241));
     QCOMPARE(form->findChild<QLabel*>("Label1")->text(), QStringLiteral("Kampftrinkerwettbewerb"));
@@ -195,7 +190,6 @@ void RudizezWindowTest::resultWindow() {
     QVERIFY(!form->close());
     QTest::keyClick(form, Qt::Key_Return);
     QVERIFY(!form->isVisible());
-    QCOMPARE(g.GameResult, 400);  // the window only shows
 }
 
 void RudizezWindowTest::lostDuelEndsTheGame() {
@@ -223,12 +217,12 @@ void RudizezWindowTest::lostDuelEndsTheGame() {
             whenModal<DuelResultDialog>([&](DuelResultDialog* result) {
                 seen << "result " + result->playerVerdict->text();
                 whenModal<DropOutWindow>([&](DropOutWindow* out) {
-                    seen << "out " + out->findChild<QLabel*>("LSpieler")->text();
+                    seen << "out " + out->playerName->text();
                     whenModal<WinnerWindow>([&](WinnerWindow* winner) {
-                        seen << "winner";
-                        winner->findChild<QPushButton*>("SpeedButton1")->click();
+                        seen << "winner " + winner->winnerName->text();
+                        winner->closeButton->click();
                     });
-                    out->findChild<QPushButton*>("Button1")->click();
+                    out->closeButton->click();
                 });
                 QTest::mouseClick(result->okButton, Qt::LeftButton);
             });
@@ -242,11 +236,10 @@ void RudizezWindowTest::lostDuelEndsTheGame() {
 
     QCOMPARE(seen, (QStringList{"partner Anna", "duel Anna Cleo",
                                 "result Zu viel getrunken wie? Also Klamotten abgeben!", "out Anna",
-                                "winner"}));
+                                "winner Cleo"}));
     QCOMPARE(g.PartnerSlot, 3);
     QVERIFY(!g.InGame[1]);
     QVERIFY(!g.GameRunning);
-    QCOMPARE(g.WinnerName, QStringLiteral("Cleo"));
     // Cleo's 400 are in before the bonus ends the game and the scores go to the table.
     QCOMPARE(g.Points[3], 100 + 400 + 5000);
     QVERIFY(rig.transcript.lines.contains("highscore Cleo 5500"));

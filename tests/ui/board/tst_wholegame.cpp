@@ -5,6 +5,7 @@
 #include "rules/board/WindowSounds.h"
 #include "support/ScriptedBoard.h"
 #include "support/ScriptedPrompts.h"
+#include "ui/board/FieldTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,11 +35,8 @@ struct Game {
         const LibraryReport report = [this](const QString& text) {
             transcript.add("message " + text);
         };
-        screen.windows[int(ModalWindow::Intro)] = [this, report] {
-            startNarration(services, report);
-        };
-        screen.windows[int(ModalWindow::Outcome)] = [this, report] {
-            startOutcomeComment(services, report);
+        screen.onIntro = [this, report](int field) {
+            startNarration(services, narrationOf(field), report);
         };
     }
 
@@ -102,12 +100,17 @@ void WholeGameTest::scriptedGame() {
     }
     std::deque<int> outcomes;
     for (int field = 1; field <= 8; ++field) {
-        game.screen.fields[field] = [&game, &outcomes, field] {
-            QVERIFY(!outcomes.empty());
+        game.screen.fields[field] = [&outcomes, field] {
+            if (outcomes.empty()) {
+                QTest::qFail("a field opened that the script did not expect", __FILE__, __LINE__);
+                return GameOutcome{};
+            }
             const int outcome = outcomes.front();
             outcomes.pop_front();
-            game.state.GameResult = field == 8 ? kEventCard : outcome;
-            if (field == 8) game.state.EventType = outcome;
+            if (field == kEventField) return GameOutcome::eventCard(outcome);
+            if (field == kPartnerField)
+                return GameOutcome::duel(outcome, outcome == kGameLost ? 400 : kGameLost);
+            return GameOutcome::fromResult(outcome);
         };
     }
     game.screen.windows[int(ModalWindow::Partner)] = [&game] { game.state.PartnerSlot = 3; };
@@ -216,15 +219,14 @@ void WholeGameTest::seededGamesEndWell() {
     SeededRandom chance(seed);
     Game game(chance);
     for (int field = 1; field <= 8; ++field) {
-        game.screen.fields[field] = [&game, &chance, field] {
-            if (field == 8) {
-                game.state.GameResult = kEventCard;
-                game.state.EventType = chance.Random(18) + 1;
-            } else if (field == 7) {
-                game.state.GameResult = chance.Random(2) ? 400 : kGameLost;
-            } else {
-                game.state.GameResult = chance.Random(2) ? (chance.Random(5) + 1) * 100 : kGameLost;
+        game.screen.fields[field] = [&chance, field] {
+            if (field == kEventField) return GameOutcome::eventCard(chance.Random(18) + 1);
+            if (field == kPartnerField) {
+                const bool won = chance.Random(2);
+                return GameOutcome::duel(won ? 400 : kGameLost, won ? kGameLost : 400);
             }
+            return chance.Random(2) ? GameOutcome::won((chance.Random(5) + 1) * 100)
+                                    : GameOutcome::lost();
         };
     }
     game.screen.windows[int(ModalWindow::Partner)] = [&game, &chance] {
@@ -253,7 +255,7 @@ void WholeGameTest::seededGamesEndWell() {
     }
     QVERIFY(winner != 0);
     QCOMPARE(game.state.CurrentPlayer, winner);
-    QCOMPARE(game.state.WinnerName, game.state.PlayerNames[winner]);
+    QCOMPARE(game.screen.winnerSlot, winner);
     QCOMPARE(game.state.Points[4], 0);
     QCOMPARE(game.state.Clothes[4], 0);
     QVERIFY(game.state.Points[winner] >= 4500);
