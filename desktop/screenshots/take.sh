@@ -16,7 +16,7 @@ scale=${2:-2}
 source "$here/../../tests/support/shell.sh"
 source "$here/../../tests/install/game.sh"
 [ -f "$game_dir/Zwiebeltanz.rcc" ] || fail "$game_dir holds no built game"
-for tool in Xvfb openbox xdotool xprop import convert; do
+for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps.sh --test)"
 done
 
@@ -46,29 +46,54 @@ export DISPLAY=$display
 mkdir -m 700 "$scratch/runtime"
 start_openbox
 
-# shot <file>: the board with its frame and what lies over it, as a player sees it.
+# shot <file> [window]: the board with its frame, and the window over it with its frame, as a
+# player sees them on the screen.
 shot() {
-    import -window "$board" -frame "$scratch/shot.png"
+    local id frame geometry=
+    for id in "$board" "${2:-$board}"; do
+        frame=$(xwininfo -tree -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        geometry+=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $NF}
+            /Absolute upper-left Y/ {y = $NF} /Width/ {w = $NF} /Height/ {h = $NF}
+            END {print x, y, x + w, y + h}')$'\n'
+    done
+    geometry=$(awk 'NF == 4 { if (!n++) {l = $1; t = $2; r = $3; b = $4}
+            if ($1 < l) l = $1; if ($2 < t) t = $2; if ($3 > r) r = $3; if ($4 > b) b = $4 }
+        END {print r - l "x" b - t "+" l "+" t}' <<<"$geometry")
+    import -window root -crop "$geometry" +repage "$scratch/shot.png"
     # Without the alpha channel and the time stamps, so that the file only changes with the picture.
     convert "$scratch/shot.png" -alpha off -define png:exclude-chunks=date,time "$1"
     echo "$1: $(identify -format '%wx%h' "$1")"
 }
 
+# start_game: a fresh start, up to the board once the credits are closed and Olga has spoken.
+start_game() {
+    rm -f "$scratch/game/Highscore.zwh" "$scratch/game/Settings.ini"
+    XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale \
+        "$scratch/game/zwiebeltanz" >"$log" 2>&1 &
+    game=$!
+    wait_for_window '^Zwiebeltanz! V1\.0$' 30 "$log"
+    board=$window
+    wait_for_window '^Programminfo$' 20 "$log"
+    sleep 1
+    xdotool mousemove --window "$window" "$((239 * scale))" "$((471 * scale))" click 1
+    sleep 3
+}
 log=$scratch/game.log
-XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale \
-    "$scratch/game/zwiebeltanz" >"$log" 2>&1 &
-game=$!
-wait_for_window '^Zwiebeltanz! V1\.0$' 30 "$log"
-board=$window
-wait_for_window '^Programminfo$' 20 "$log"
-sleep 1
-xdotool mousemove --window "$window" "$((239 * scale))" "$((471 * scale))" click 1
-sleep 3  # Olga's greeting
+
+# Rudizezs Corner, the last game of the practice menu, which is open outside a game only.
+start_game
+xdotool windowactivate --sync "$board" key alt+b
+sleep 0.5
+xdotool key Up Return
+wait_for_window "^Rudizez's Corner\$" 10 "$log"
+sleep 2
+shot "$here/rudizez.png" "$window"
+stop_game
 
 # A new game of four: the dialog's focus starts on the first box; each name follows its box.
+start_game
 xdotool windowactivate --sync "$board" key alt+s n
 wait_for_window '^Neues Spiel$' 10 "$log"
-dialog=$window
 sleep 1
 for name in Anne Bert Carla Dieter; do
     xdotool key Tab ctrl+a type "$name"
@@ -76,12 +101,6 @@ for name in Anne Bert Carla Dieter; do
 done
 sleep 0.5
 shot "$here/newgame.png"
-xdotool key --window "$dialog" Return
+xdotool key Return
 sleep 3
 shot "$here/board.png"
-
-# Rudizezs Corner, the last game of the practice menu.
-xdotool windowactivate --sync "$board" key alt+b Up Return
-wait_for_window "^Rudizez's Corner\$" 10 "$log"
-sleep 2
-shot "$here/rudizez.png"
