@@ -35,7 +35,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-"$root/tools/install-deps.sh" --package
+deps=(--package)
+$test && deps+=(--test)
+"$root/tools/install-deps.sh" "${deps[@]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 # debian/control is the list of what the build needs; whatever it names beyond the
@@ -92,8 +94,8 @@ for f in "$work"/*.deb "$work"/*.dsc "$work"/*.tar.* "$work"/*.buildinfo "$work"
     cp "$f" "$out/"
 done
 (cd "$out" && ls -l ./*"_$version"_*.deb)
-total=$(cat "$work"/*.deb | wc -c)
-echo "all packages together: $total bytes"
+echo "all packages together: $(cat "$work"/*.deb | wc -c) bytes; the program and its data," \
+    "without the debugging information: $(cat "$work/${name}_"*.deb "$work/$name-data_"*.deb | wc -c) bytes"
 
 if $test; then
     "$root/tests/install/tst_package.sh" "$out"
