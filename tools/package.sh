@@ -76,6 +76,10 @@ if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
 else
     tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$src" -xf -
 fi
+# The source package keeps its files' dates: one date for all, not the checkout's.
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    find "$src" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
+fi
 
 options=(nocheck)
 $check && options=()
