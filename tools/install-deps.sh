@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the game needs.
-# Usage: tools/install-deps.sh [--test] [package...]
+# Usage: tools/install-deps.sh [--test] [--package] [package...]
 #        (nothing)   what building and playing need
 #        --test      that, and what the tests and the packaging checks need
+#        --package   that, and what building the Debian packages (tools/package.sh) and their
+#                    checks (tests/install/tst_package.sh) need
 #        package...  besides, the tools of one script only (clang for fuzzing, ...)
 set -euo pipefail
 
@@ -24,12 +26,19 @@ test_packages=(
     # The counters read over the desktop's accessibility bus, as a screen reader would.
     python3 python3-pyatspi at-spi2-core dbus-daemon
 )
+# The Debian packages: debhelper builds them, lintian and devscripts' hardening-check judge them.
+package_packages=(
+    debhelper dpkg-dev fakeroot lintian devscripts
+)
 
-if [ "${1:-}" = --test ]; then
-    packages+=("${test_packages[@]}")
+while (($#)); do
+    case $1 in
+        --test) packages+=("${test_packages[@]}") ;;
+        --package) packages+=("${package_packages[@]}") ;;
+        *) packages+=("$1") ;;
+    esac
     shift
-fi
-packages+=("$@")
+done
 
 missing=()
 for p in "${packages[@]}"; do

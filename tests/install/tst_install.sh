@@ -3,13 +3,15 @@
 # What a user of an installed copy gets: the build installed into a temporary prefix holds
 # exactly the game's files in their places, its desktop entry, AppStream data and icon theme
 # pass their validators, and a read-only copy of it, started from its desktop entry by a user
-# who does not own it, comes up to the board under Xvfb with its icon and keeps that user's
-# highscore in the user's own data folder.
+# who does not own it, comes up to the board under Xvfb with its icon and window class and
+# keeps that user's highscore in the user's own data folder. The uninstall script the install
+# left removes exactly the installed files again, also from a prefix the tree was moved to.
 # Usage: tst_install.sh <build folder> <application id>
 set -euo pipefail
 build=$(realpath "$1")
 app_id=$2
 source "$(dirname "$0")/../support/shell.sh"
+source "$(dirname "$0")/game.sh"
 
 [ -f "$build/bin/Zwiebeltanz.rcc" ] ||
     skip "this build has no pictures and sounds (ZW_BUILD_ASSETS=OFF), so it installs no game"
@@ -31,7 +33,7 @@ cleanup() {
     else
         rm -f "$manifest"
     fi
-    [ -n "$game" ] && kill "$game" 2>/dev/null
+    stop_game
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     chmod -R u+w "$scratch" 2>/dev/null
     rm -rf "$scratch"
@@ -62,6 +64,8 @@ expected=(
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/man/man6/zwiebeltanz.6.gz
+    share/man/de/man6/zwiebeltanz.6.gz
+    share/zwiebeltanz/uninstall.sh
     share/doc/zwiebeltanz/copyright
     share/doc/zwiebeltanz/LICENSES.md
     share/doc/zwiebeltanz/changelog.gz
@@ -74,13 +78,7 @@ for name in "${libraries[@]}"; do expected+=("share/zwiebeltanz/$name"); done
 diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) ||
     fail "the installed files differ from the expected ones (- expected, + installed)"
 
-# Every library the program opens by name is installed under that very name: a mini-game whose
-# library the asset build forgot, or spelt in another case, would only fail once it is played.
-opened=$(grep -rhoE '"[A-Za-z0-9_]+\.(dll|DLL|rcc)"' "$(dirname "$0")/../../src" | tr -d '"' | sort -u)
-[ -n "$opened" ] || fail "found no library names in the program's sources"
-for name in $opened; do
-    [ -f "$prefix/share/zwiebeltanz/$name" ] || fail "the program opens $name, which is not installed"
-done
+check_libraries_named "$prefix/share/zwiebeltanz"
 
 for size in 16 22 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png
@@ -100,76 +98,51 @@ else
     echo "note: rsvg-convert or ImageMagick missing, the scalable icon is not compared"
 fi
 
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
-        fail "desktop-file-validate"
-fi
-if command -v appstreamcli >/dev/null; then
-    # The whole tree: the metadata, the desktop entry it launches and the icon it finds.
-    appstreamcli validate-tree --no-net --no-color "$root" || fail "appstreamcli validate-tree"
-fi
+validate_desktop_files "$root"
 
 # ---------------------------------------------------------------- a start as another user
 copy=$scratch/copy
 cp -a "$prefix" "$copy"
 chmod -R a-w "$copy"
 find "$copy" -printf '%p %s %T@\n' | sort >"$scratch/copy-before"
-home=$scratch/home
-runtime=$scratch/runtime
-mkdir -p "$home" "$runtime"
-chmod 700 "$runtime"
-run_as=()
-if [ "$(id -u)" -eq 0 ]; then
-    id nobody >/dev/null 2>&1 || skip "there is no user nobody to start the game as"
-    chown nobody: "$home" "$runtime"
-    run_as=(runuser -u nobody --)
-else
-    echo "note: not root, so the read-only copy belongs to the user who starts it"
-fi
+player_setup "$scratch"
 
 start_xvfb "$scratch"
 xvfb=$xvfb_pid
 
 # Started as the desktop's menu would: by the entry's command, found on the path.
-exec_line=$(sed -n 's/^Exec=//p' "$copy/share/applications/$app_id.desktop")
-"${run_as[@]}" env -i HOME="$home" PATH="$copy/bin:/usr/bin:/bin" DISPLAY="$display" \
-    XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy sh -c "exec $exec_line" \
-    >"$scratch/game.log" 2>&1 &
-game=$!
-
-board=
-for _ in $(seq 300); do
-    board=$(DISPLAY=$display xdotool search --onlyvisible --name '^Zwiebeltanz! V1\.0$' 2>/dev/null | head -n 1) || true
-    [ -n "$board" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before the board showed: $(cat "$scratch/game.log")"
-    sleep 0.1
-done
-[ -n "$board" ] || fail "the board did not show within 30 seconds: $(cat "$scratch/game.log")"
-
-# What the window manager and the task bar see: the game's icon in its sizes. It comes right
-# after the board's first frame, so it may follow the window by a moment.
-icons=
-for _ in $(seq 50); do
-    icons=$(DISPLAY=$display xprop -len 2000000 -id "$board" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ') || true
-    [ -n "$icons" ] && break
-    sleep 0.1
-done
-for size in 16 32 48; do
-    [[ $icons == *"Icon ($size x $size)"* ]] || fail "the board has no ${size}px icon: $icons"
-done
-
+start_from_entry "$copy/share/applications/$app_id.desktop" "$copy/bin" "$scratch/game.log"
+wait_for_window '^Zwiebeltanz! V1\.0$' 30 "$scratch/game.log"
+check_board_window "$window" "$copy/share/applications/$app_id.desktop"
 scores=$home/.local/share/Zwiebeltanz/Highscore.zwh
-for _ in $(seq 50); do
-    [ -f "$scores" ] && break
-    sleep 0.1
-done
-[ -f "$scores" ] || fail "no highscore file in the user's data folder: $(ls -laR "$home")"
-[ "$(stat -c %s "$scores")" -eq 1300 ] || fail "the highscore file has $(stat -c %s "$scores") bytes"
-[ "$(stat -c %U "$scores")" = "$(stat -c %U "$home")" ] ||
-    fail "the highscore file belongs to $(stat -c %U "$scores"), not to the player"
+wait_for_highscore "$scores"
 find "$copy" -printf '%p %s %T@\n' | sort | diff -u "$scratch/copy-before" - ||
     fail "the game changed its read-only copy"
+stop_game
 grep -q . "$scratch/game.log" && echo "the game said: $(cat "$scratch/game.log")"
 
+# ---------------------------------------------------------------- uninstalling
+# The script removes every installed file and the game's own folders, and leaves what else
+# lies in the prefix: another program's files beside the game's, and the shared folders. It
+# works from where the tree was moved to.
+chmod -R u+w "$copy"
+moved=$scratch/moved
+mv "$copy" "$moved"
+mkdir -p "$moved/share/icons/hicolor/48x48/apps"
+touch "$moved/bin/other" "$moved/share/applications/other.desktop" \
+    "$moved/share/icons/hicolor/48x48/apps/other.png"
+"$moved/share/zwiebeltanz/uninstall.sh" >"$scratch/uninstall.log" ||
+    fail "uninstall.sh failed: $(cat "$scratch/uninstall.log")"
+left=$(cd "$moved" && find . ! -type d | sed 's|^\./||' | sort | tr '\n' ' ')
+[ "$left" = "bin/other share/applications/other.desktop share/icons/hicolor/48x48/apps/other.png " ] ||
+    fail "after uninstall.sh the prefix holds: $left"
+for dir in share/zwiebeltanz share/doc/zwiebeltanz share/icons/hicolor/scalable \
+    share/icons/hicolor/16x16; do
+    [ ! -e "$moved/$dir" ] || fail "uninstall.sh left $dir"
+done
+for dir in bin share/applications share/metainfo share/man/man6; do
+    [ -d "$moved/$dir" ] || fail "uninstall.sh removed the shared folder $dir"
+done
+
 echo "installed ${#expected[@]} files; the game started from its entry as $(stat -c %U "$home")" \
-    "and keeps its highscore in $scores"
+    "and keeps its highscore in $scores; uninstall.sh removed them again"
