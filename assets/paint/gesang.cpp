@@ -54,7 +54,7 @@ void chalkStaff(QPainter& p, const QRectF& r, const QList<int>& steps, uint32_t 
         lines.lineTo(r.right(), r.top() + i * gap + (i % 2 ? 0.6 : -0.4));
     }
     QPainterPath marks = strokeOf(lines, 1.3);
-    const qreal step = r.width() / (steps.size() + 1);
+    const qreal step = r.width() / qreal(steps.size() + 1);
     for (int i = 0; i < steps.size(); ++i) {
         QPointF head(r.left() + step * (i + 1), r.bottom() - steps[i] * gap / 2);
         QPainterPath note;

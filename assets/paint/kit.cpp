@@ -152,7 +152,7 @@ QImage wood(int w, int h, const WoodStyle& s) {
     QList<double> tone, joint;
     for (int i = 0; i < planks; ++i) {
         tone.append(rng.range(-0.12f, 0.12f));
-        joint.append(rng.range(0.15f, 0.85f) * along);
+        joint.append(rng.range(0.15f, 0.85f) * float(along));
     }
     fillPixels(img, [&](double x, double y) {
         const double u = s.vertical ? y : x, v = s.vertical ? x : y;

@@ -107,7 +107,7 @@ Profile blend(const Profile& a, const Profile& b, qreal s) {
 QPainterPath outline(const Profile& p, qreal axis) {
     QPainterPath path;
     const size_t n = p.width.size();
-    auto y = [&](size_t i) { return p.top + (p.bottom - p.top) * qreal(i) / (n - 1); };
+    auto y = [&](size_t i) { return p.top + (p.bottom - p.top) * qreal(i) / qreal(n - 1); };
     path.moveTo(axis, p.top);
     for (size_t i = 1; i < n; ++i) path.lineTo(axis + p.width[i], y(i));
     for (size_t i = n - 1; i-- > 1;) path.lineTo(axis - p.width[i], y(i));

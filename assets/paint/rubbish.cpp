@@ -379,7 +379,7 @@ void aluminiumFoil(QPainter& p) {
     for (int i = 0; i < 14; ++i) {
         QPolygonF facet{rim[i], rim[(i + 1) % 14], inner[((i + 1) / 2) % 7]};
         QPointF mid = (rim[i] + rim[(i + 1) % 14]) / 2 - c;
-        qreal lit = 0.5 - 0.5 * (mid.x() + mid.y()) / 70.0 + rng.range(-0.15, 0.15);
+        qreal lit = 0.5 - 0.5 * (mid.x() + mid.y()) / 70.0 + rng.range(-0.15f, 0.15f);
         p.setBrush(mix(QColor(0x80, 0x88, 0x94), QColor(0xf8, 0xfa, 0xff), lit));
         p.drawPolygon(facet);
     }
@@ -387,7 +387,7 @@ void aluminiumFoil(QPainter& p) {
         QPolygonF facet{c + QPointF(rng.range(-4, 4), rng.range(-4, 4)), inner[i],
                         inner[(i + 1) % 7]};
         QPointF mid = (inner[i] + inner[(i + 1) % 7]) / 2 - c;
-        qreal lit = 0.55 - 0.5 * (mid.x() + mid.y()) / 35.0 + rng.range(-0.1, 0.1);
+        qreal lit = 0.55 - 0.5 * (mid.x() + mid.y()) / 35.0 + rng.range(-0.1f, 0.1f);
         p.setBrush(mix(QColor(0x90, 0x98, 0xa4), QColor(0xff, 0xff, 0xff), lit));
         p.drawPolygon(facet);
     }
@@ -469,7 +469,7 @@ void sprayCan(QPainter& p) {
         p.drawEllipse(QPointF(60 + rng.uniform() * 30, 80 + rng.uniform() * 18), 2, 2);
     p.setBrush(QColor(0xb0, 0xd0, 0xff, 150));
     for (int i = 0; i < 8; ++i)
-        p.drawEllipse(QPointF(104 + i * 4 + rng.uniform() * 3, 19 - 6 + rng.uniform() * 12), 1.5,
+        p.drawEllipse(QPointF(float(104 + i * 4) + rng.uniform() * 3, 19 - 6 + rng.uniform() * 12), 1.5,
                       1.5);
 }
 

@@ -301,7 +301,7 @@ Buffer coinFlip() {
         Buffer c;
         const double partials[4] = {2150, 3720, 5310, 6810};
         for (int i = 0; i < 4; ++i)
-            mixInto(c, fmTone(partials[i], 0.25, 1.0, 0.0, 18 + 6 * i, gain / (1 + i)), 0);
+            mixInto(c, fmTone(partials[i], 0.25, 1.0, 0.0, 18 + 6 * i, gain / float(1 + i)), 0);
         return c;
     };
     mixInto(out, clink(0.5f), 0.0);

@@ -288,13 +288,13 @@ Buffer arrange(double seconds, const std::vector<Part>& parts, std::string_view 
             size_t len = 1;
             while (i + len < t.size() && t[i + len] == "-") ++len;
             // A short gap keeps repeated notes articulated.
-            double held = len * step - std::min(0.03, step * 0.15);
+            double held = double(len) * step - std::min(0.03, step * 0.15);
             for (int n : chordNotes(t[i], part.transpose))
-                mixInto(out, tone(part.voice, midiToHz(n), held), i * step);
+                mixInto(out, tone(part.voice, midiToHz(n), held), double(i) * step);
         }
     }
     for (size_t i = 0; i < steps; ++i) {
-        double at = i * step;
+        double at = double(i) * step;
         switch (drumSteps[i]) {
             case 'k':
                 mixInto(out, kick(0.9f), at);

@@ -44,7 +44,7 @@ struct Sound {
     QByteArray codec;  // "vorbis" for Ogg Vorbis, "pcm" for 16-bit PCM WAV
     int rate = 0, channels = 0;
     QList<qint16> samples;
-    double seconds() const { return samples.size() / double(kRate); }
+    double seconds() const { return double(samples.size()) / double(kRate); }
 };
 
 quint32 le32(const QByteArray& b, qsizetype at) {

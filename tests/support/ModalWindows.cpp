@@ -147,7 +147,7 @@ ModalWait waitForModal(const char* expected, std::function<bool(QWidget*)> take,
     wait->where = where;
     wait->timer->setInterval(10);
     QObject::connect(wait->timer.data(), &QTimer::timeout, [w = std::weak_ptr(wait)] {
-        if (auto wait = w.lock()) tick(wait);
+        if (auto state = w.lock()) tick(state);
     });
     pending().push_back(wait);
     wait->timer->start();

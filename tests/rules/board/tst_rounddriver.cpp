@@ -231,7 +231,7 @@ void RoundDriverTest::introductionRules() {
     QCOMPARE(rig.transcript.only("window").value(0), QStringLiteral("window Intro"));
     QCOMPARE(rig.transcript.only("field"), (QStringList{"field 8", "field 3"}));
     QCOMPARE(rig.screen.introField, 3);
-    const int introAt = rig.transcript.lines.indexOf("window Intro");
+    const qsizetype introAt = rig.transcript.lines.indexOf("window Intro");
     QCOMPARE(rig.transcript.lines.value(introAt - 1), QStringLiteral("pause 1000"));
     QVERIFY(rig.transcript.lines.indexOf("field 8") < introAt);
 
@@ -328,7 +328,7 @@ void RoundDriverTest::missingLibrariesAreReportedAndTheRoundGoesOn() {
     QVERIFY(rig.transcript.lines.contains(
         "confirm-yes-only Olga möchte, daß dieses Spiel sofort beendet wird.\nSoll es wirklich "
         "abgebrochen werden?\nJa oder Nein?"));
-    const int box = rig.transcript.lines.indexOf(rig.transcript.only("confirm-yes-only").value(0));
+    const qsizetype box = rig.transcript.lines.indexOf(rig.transcript.only("confirm-yes-only").value(0));
     QCOMPARE(rig.transcript.lines.mid(box - 3, 3),
              (QStringList{"cursor busy", "pause 2500", "cursor normal"}));
     QVERIFY(rig.state.GameRunning);

@@ -103,7 +103,7 @@ void VictoryTest::finalSettling() {
 
     // The bonus is on the board before the winner window opens.
     const QStringList& lines = rig.transcript.lines;
-    const int winnerAt = lines.indexOf("window Winner");
+    const qsizetype winnerAt = lines.indexOf("window Winner");
     QCOMPARE(lines.value(winnerAt - 1), QStringLiteral("points %1 300 0 0").arg(points + 5000));
     // Every step: one item on, 100 points off, the sound, the wait.
     const int steps = annaSteps + 6 + 6;

@@ -37,7 +37,7 @@ struct LessonRig {
         }
     }
     int count(const QString& line) const { return int(transcript.lines.count(line)); }
-    int tones() const { return transcript.only(QStringLiteral("sound OLGA05.DLL waah")).size(); }
+    qsizetype tones() const { return transcript.only(QStringLiteral("sound OLGA05.DLL waah")).size(); }
 };
 }  // namespace
 

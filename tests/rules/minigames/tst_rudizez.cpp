@@ -177,7 +177,7 @@ void RudizezTest::everyGameTakesExactly24Moves() {
     SeededRandom shuffle(7);
     for (int game = 0; game < 40; ++game) {
         QList<int> order = allMatches();
-        for (int i = order.size() - 1; i > 0; --i) order.swapItemsAt(i, shuffle.Random(i + 1));
+        for (int i = int(order.size()) - 1; i > 0; --i) order.swapItemsAt(i, shuffle.Random(i + 1));
         DuelRig rig(false, false);
         for (int i = 0; i < order.size(); ++i) {
             QVERIFY2(!rig.rules->ended(), qPrintable(QString("ended after %1 moves").arg(i)));
