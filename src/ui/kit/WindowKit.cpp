@@ -492,9 +492,23 @@ QWidget* shownWindowOf(QWidget* parent) {
     return parent && parent->window()->isVisible() ? parent : nullptr;
 }
 
+// A message box without a window to stand over, centred on the screen once it knows its size:
+// Qt places it before its text is laid out, a line or two too high.
+class MessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!parentWidget() && !event->spontaneous() && screen())
+            centreByFrame(this, screen()->availableGeometry());
+    }
+};
+
 int run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, caption, text, buttons, shownWindowOf(parent));
+    MessageBox box(icon, caption, text, buttons, shownWindowOf(parent));
     // The texts are plain, and names typed by players go into them: "<b>Kai</b>" is a name.
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(caption);

@@ -9,6 +9,7 @@
 #include "ui/kit/SdlSoundPlayer.h"
 #include "ui/kit/WindowKit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
