@@ -46,6 +46,12 @@ int main(int argc, char* argv[]) {
         programDir, QDir(programDir).filePath(QStringLiteral(ZW_DATA_FROM_BINDIR)),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
+    // The user's data folder is hidden: a copy that keeps its files there opens its file dialogs
+    // in the user's documents, where a player looks for his saved games.
+    if (folders.writable != programDir)
+        zw::openFileDialogsInDocuments(
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
     const QString programResources = QDir(folders.data).filePath(QStringLiteral("Zwiebeltanz.rcc"));
     zw::StartUp startUp(programResources, zw::screenPixelRatio(),
                         [&fontconfig] { fontconfig.join(); });

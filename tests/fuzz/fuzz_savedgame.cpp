@@ -15,7 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ZW_FUZZ_REQUIRE(game == SavedGame{});
         return 0;
     }
-    for (const QString& name : game.names) ZW_FUZZ_REQUIRE(name.size() <= 255);
+    // Each name is shown on one line: no control character of the file comes through.
+    for (const QString& name : game.names) {
+        ZW_FUZZ_REQUIRE(name.size() <= 255);
+        for (const QChar c : name) ZW_FUZZ_REQUIRE(c.category() != QChar::Other_Control);
+    }
 
     // The restore reads the current player's points and marks him: only a record that names a
     // slot still in the game may get that far.

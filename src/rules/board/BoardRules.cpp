@@ -45,7 +45,8 @@ void BoardRules::startProgram(const QString& programDir) {
     if (!unreadable.isEmpty()) screen_.error(unreadable);
     if (settings.preload) {
         const QString& file = settings.profileFile;
-        if (QFileInfo(file).isFile()) {
+        // A name stored as "….ZWP" finds "….zwp", and the other way round.
+        if (QFileInfo(foundProfile(file)).isFile()) {
             QString failure;
             if (!readProfile(file, g_.Requirements, &failure)) screen_.error(failure);
         } else {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Files.h"
 
+#include "rules/library/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -27,9 +29,13 @@ namespace {
 bool readUpTo(const QString& path, const QString& file, qint64 size, QByteArray& bytes,
               QString* failure) {
     QFile f(file);
-    if (f.open(QIODevice::ReadOnly)) bytes = f.read(size);
-    if (f.isOpen() && f.error() == QFileDevice::NoError) return true;
-    if (failure) *failure = unreadableFile(path, f.errorString());
+    QString reason;
+    if (openRegularFile(f, &reason)) {
+        bytes = f.read(size);
+        if (f.error() == QFileDevice::NoError) return true;
+        reason = f.errorString();
+    }
+    if (failure) *failure = unreadableFile(path, reason);
     return false;
 }
 }  // namespace
@@ -105,6 +111,12 @@ class WriterTurn {
     ~WriterTurn() {
         if (folder_ >= 0) ::close(folder_);  // lets the lock go
     }
+    // A file's name is an entry of its folder: the folder, too, must be on disk before a
+    // replaced file is sure to stay replaced after a power cut. There is nothing to undo should
+    // this fail, and the file itself is whole either way.
+    void syncFolder() const {
+        if (folder_ >= 0) ::fsync(folder_);
+    }
     WriterTurn(const WriterTurn&) = delete;
     WriterTurn& operator=(const WriterTurn&) = delete;
 
@@ -129,13 +141,35 @@ QString writeFailure(const QString& path, const QString& reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The folder a file is to go into is not there: why, as far as one can tell. The folder above it
+// that is there may not be written, which is the cause when the user's data folder could not be
+// made at the start.
+QString missingFolder(const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (QFileInfo::exists(folder)) return QStringLiteral("»%1« ist kein Ordner.").arg(shown);
+    QString above = folder;
+    while (!QFileInfo(above).isDir() && QFileInfo(above).path() != above)
+        above = QFileInfo(above).path();
+    if (QFileInfo(above).isDir() && ::access(QFile::encodeName(above).constData(), W_OK) != 0)
+        return QStringLiteral(
+                   "Der Ordner »%1« fehlt und kann nicht angelegt werden: Für »%2« fehlt die "
+                   "Schreibberechtigung.")
+            .arg(shown, QDir::toNativeSeparators(above));
+    return QStringLiteral("Der Ordner »%1« fehlt.").arg(shown);
+}
+
 // The write itself, in the writer's turn; path is the name the failure text shows.
-bool writeInTurn(const QString& path, const QFileInfo& target, const QByteArray& bytes,
-                 QString* failure) {
+bool writeInTurn(const QString& path, const QFileInfo& target, const WriterTurn& turn,
+                 const QByteArray& bytes, QString* failure) {
     auto fail = [&](const QString& reason) {
         if (failure) *failure = writeFailure(path, reason);
         return false;
     };
+    // The new file takes the old one's name: through a link, a regular file would take the
+    // place of a device or a named pipe, run as root even that of /dev/null. Only a regular
+    // file, or none yet, is replaced.
+    if (const QString reason = notARegularFile(path); !reason.isEmpty()) return fail(reason);
+    if (!target.absoluteDir().exists()) return fail(missingFolder(target.absolutePath()));
     // A staging file left by a write that was killed would otherwise stay for good.
     removeStaleTemporaryFilesInTurn(target);
     if (target.isFile() && !target.isWritable())
@@ -162,6 +196,7 @@ bool writeInTurn(const QString& path, const QFileInfo& target, const QByteArray&
         QFile::remove(staging);
         return fail(qt_error_string(error));
     }
+    turn.syncFolder();
     return true;
 }
 }  // namespace
@@ -170,7 +205,7 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* fail
     QFileInfo target = linkedFile(path);
     const WriterTurn turn(target);
     target.refresh();  // as it is in this turn
-    return writeInTurn(path, target, bytes, failure);
+    return writeInTurn(path, target, turn, bytes, failure);
 }
 
 bool updateFileSafely(const QString& path, qint64 maxSize,
@@ -183,7 +218,7 @@ bool updateFileSafely(const QString& path, qint64 maxSize,
     if (target.exists() && !readUpTo(path, target.filePath(), maxSize, bytes, failure))
         return false;
     const std::optional<QByteArray> changed = change(bytes);
-    return !changed || writeInTurn(path, target, *changed, failure);
+    return !changed || writeInTurn(path, target, turn, *changed, failure);
 }
 
 void removeStaleTemporaryFiles(const QString& path) {

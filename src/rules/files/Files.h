@@ -2,7 +2,8 @@
 #pragma once
 
 // Reading and writing the game's own files: saved games, profiles, "Settings.ini" and the
-// highscore file.
+// highscore file. Every one of them is opened here. Only a regular file (or a link to one) is
+// read: a named pipe, a device or a folder is refused at once, as a file that cannot be read.
 
 #include <QByteArray>
 #include <QString>
@@ -26,10 +27,11 @@ bool readFileHead(const QString& path, qint64 size, const QString& what, QByteAr
 // Replaces the file at path whole with bytes, through a hidden file beside it (".name.zw-neu")
 // that takes the old one's place only once it is written and on disk. A crash, a kill or a
 // full disk at any moment leaves either the old content or the new one; two games writing it
-// at once take turns (a lock on its folder while one writes). The file keeps its
-// permissions; a link to it is written through. false, with a German text that names the file
-// and the reason in *failure, when the file could not be written; the old content is then as
-// it was.
+// at once take turns (a lock on its folder while one writes), and the folder is on disk too when
+// it returns. The file keeps its permissions. A link is written through when it leads to a
+// regular file or to no file yet; a link to anything else, or a named pipe or a device in the
+// file's place, is refused. false, with a German text that names the file and the reason in
+// *failure, when the file could not be written; the old content is then as it was.
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* failure);
 
 // Reads the file at path (at most maxSize bytes; none when there is no file), hands them to

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
-#include <QFile>
+#include "Files.h"
+
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace zw {
@@ -39,15 +41,15 @@ QByteArray keyName(const QByteArray& line) {
 }  // namespace
 
 IniFile IniFile::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString failure;
+    if (!QFileInfo::exists(path)) return {};
+    if (!readFileUpTo(path, kMaxBytes + 1, bytes, &failure)) {
         IniFile ini;
-        if (file.exists()) ini.failure_ = file.errorString();
+        ini.failure_ = failure;
         return ini;
     }
-    const QByteArray bytes = file.read(kMaxBytes + 1);
     IniFile ini = fromBytes(bytes.left(kMaxBytes));
-    if (file.error() != QFileDevice::NoError) ini.failure_ = file.errorString();
     ini.truncated_ = bytes.size() > kMaxBytes;
     return ini;
 }

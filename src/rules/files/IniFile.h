@@ -21,7 +21,8 @@ class IniFile {
     // planted huge file can neither stall the start nor fill the memory.
     static constexpr qsizetype kMaxBytes = 256 * 1024;
 
-    // A missing or unreadable file reads as empty.
+    // A missing or unreadable file reads as empty; so does a named pipe or a device, which is
+    // not read at all.
     static IniFile load(const QString& path);
     static IniFile fromBytes(const QByteArray& bytes);
 
@@ -38,7 +39,8 @@ class IniFile {
     // The file held more than kMaxBytes: the rest was never read, so writing it back would
     // lose it.
     bool truncated() const { return truncated_; }
-    // Why a file that exists could not be read; empty when it was read (or is missing).
+    // The German text that names a file that is there but could not be read, and why; empty
+    // when it was read (or is missing).
     const QString& failure() const { return failure_; }
 
   private:

@@ -3,6 +3,8 @@
 
 #include "Files.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace zw {
@@ -22,10 +24,30 @@ bool decodeRequirements(const QByteArray& bytes, Requirements& r) {
     return true;
 }
 
+QString foundProfile(const QString& path) {
+    const QFileInfo asked(path);
+    if (asked.exists() || asked.isSymLink()) return path;
+    const QString extension = QStringLiteral("zwp");
+    if (asked.suffix().compare(extension, Qt::CaseInsensitive) != 0) return path;
+    const QString stem = asked.fileName().chopped(extension.size());
+    // The first in the order of their names, should several cases be there.
+    QStringList found;
+    QDirIterator it(asked.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (name.size() == asked.fileName().size() && name.startsWith(stem) &&
+            name.endsWith(extension, Qt::CaseInsensitive))
+            found << name;
+    }
+    if (found.isEmpty()) return path;
+    found.sort();
+    return asked.dir().filePath(found.constFirst());
+}
+
 bool readProfile(const QString& path, Requirements& r, QString* failure) {
     QByteArray bytes;
-    return readFileHead(path, kProfileSize, QStringLiteral("ein Anforderungsprofil"), bytes,
-                        failure) &&
+    return readFileHead(foundProfile(path), kProfileSize, QStringLiteral("ein Anforderungsprofil"),
+                        bytes, failure) &&
            decodeRequirements(bytes, r);
 }
 

@@ -16,7 +16,13 @@ QByteArray encodeRequirements(const Requirements& r);
 // Reads the first kProfileSize bytes; false (and nothing changed) when there are fewer.
 bool decodeRequirements(const QByteArray& bytes, Requirements& r);
 
-// false (r untouched) with a German reason naming the file when it cannot be read whole.
+// The profile file that path names: path itself where something lies there; otherwise a file
+// beside it whose name differs only in the case of its extension ".zwp" ("Schwer.ZWP" for
+// "Schwer.zwp", and the other way round), as the file dialogs once added "ZWP" to a name typed
+// without an extension; path where there is none either.
+QString foundProfile(const QString& path);
+// Reads the profile foundProfile(path) names. false (r untouched) with a German reason naming
+// the file when it cannot be read whole.
 bool readProfile(const QString& path, Requirements& r, QString* failure);
 // Replaces the file with the kProfileSize bytes of r; false with a German reason when it fails.
 bool writeProfile(const QString& path, const Requirements& r, QString* failure);

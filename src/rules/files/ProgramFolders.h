@@ -14,6 +14,9 @@ struct ProgramFolders {
 // A build folder or a portable copy keeps everything beside the program, as long as that folder
 // may be written. An installed copy reads its data from installedData and, like a read-only
 // copy, keeps each user's scores and settings in userData, which is created here when needed.
+// Where userData has no "Highscore.zwh" or "Settings.ini" yet, it starts with the copy's own
+// (those in the data folder), so that a copy carried on read-only media brings its table and
+// settings along.
 ProgramFolders locateProgramFolders(const QString& programDir, const QString& installedData,
                                     const QString& userData);
 

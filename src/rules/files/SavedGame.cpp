@@ -96,18 +96,22 @@ QString unplayableReason(const SavedGame& game) {
         return QStringLiteral(
             "In diesem Spielstand ist kein Spieler am Zug, der noch im Spiel "
             "ist.");
-    for (std::size_t i = 0; i < kSlots; ++i) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const std::size_t i = indexOfNumber(slot);
+        // Arguments in one go: a name may hold a "%1" of its own.
+        const QString player =
+            QStringLiteral("Spieler %1 (%2)").arg(QString::number(slot), game.names[i]);
         // A player drops out when his last item goes, and the victory buys items back one by
         // one up to six: other counts would keep a game from ending.
         const int clothes = game.clothes[i];
         if ((game.inGame[i] && (clothes < 1 || clothes > kFullyDressed)) ||
             (game.participating[i] && (clothes < 0 || clothes > kFullyDressed)))
-            return QStringLiteral("In diesem Spielstand hat ein Spieler %1 Kleidungsstücke.")
-                .arg(clothes);
+            return QStringLiteral("In diesem Spielstand hat %1 %2 Kleidungsstücke.")
+                .arg(player, QString::number(clothes));
         // No game comes near this; the points of a game must not run over.
         if (game.points[i] < -kMaxPoints || game.points[i] > kMaxPoints)
-            return QStringLiteral("In diesem Spielstand hat ein Spieler %1 Punkte.")
-                .arg(game.points[i]);
+            return QStringLiteral("In diesem Spielstand hat %1 %2 Punkte.")
+                .arg(player, QString::number(game.points[i]));
     }
     return {};
 }

@@ -16,7 +16,12 @@ QByteArray encodeShortString(const QString& text) {
 }
 
 QString decodeShortString(const char* field) {
-    return fromWindows1252(QByteArray(field + 1, quint8(field[0])));
+    QString name = fromWindows1252(QByteArray(field + 1, quint8(field[0])));
+    // Shown on one line: a line break would run into the next control, and a zero past the
+    // text or a byte the code page leaves unused would show as a box.
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control) c = u'?';
+    return name;
 }
 
 }  // namespace zw

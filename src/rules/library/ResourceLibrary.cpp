@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResourceLibrary.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QResource>
 #include <QtEndian>
@@ -83,7 +85,8 @@ ResourceLibrary::Mapping::~Mapping() {
 
 std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) return nullptr;
+    // A named pipe in a library's place would hold the game until some program writes into it.
+    if (!openRegularFile(file, nullptr) || file.size() > kMaxFileSize) return nullptr;
     bool failed = false;
     const int copy = sealedCopy(file.handle(), file.size(), failed);
     if (failed) return nullptr;

@@ -19,9 +19,10 @@ class ResourceLibrary {
     // The largest resource the game unpacks; the largest it ships is far below.
     static constexpr qsizetype kMaxResourceSize = 64 * 1024 * 1024;
 
-    // nullptr when the file is missing, unreadable or not a well-formed resource file. The
-    // library works on a sealed copy of the file that nothing can change: a file replaced,
-    // rewritten or cut short while the game runs leaves what was checked as it was.
+    // nullptr when the file is missing, unreadable, not a regular file (a named pipe is not
+    // waited for) or not a well-formed resource file. The library works on a sealed copy of the
+    // file that nothing can change: a file replaced, rewritten or cut short while the game runs
+    // leaves what was checked as it was.
     static std::unique_ptr<ResourceLibrary> open(const QString& path);
     static std::unique_ptr<ResourceLibrary> fromBytes(const QByteArray& bytes);
     ~ResourceLibrary();

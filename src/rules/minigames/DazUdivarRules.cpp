@@ -49,7 +49,7 @@ void DazUdivarRules::hitBat() {
     visible_ = false;
     timer_.stop();
     sounds_.play(QStringLiteral("Bat_Hit"));
-    if (hits_ >= atLeastOne(requirements_.DazUdivarHits)) {
+    if (hits_ >= hitsToWin()) {
         end(misses_ == 0 ? kWonClean : kWonWithMisses);
         return;
     }
@@ -64,7 +64,7 @@ void DazUdivarRules::tick() {
         visible_ = false;
         if (pressed_) return;  // the button went down on it: not escaped, only missed the click
         ++misses_;
-        if (misses_ >= atLeastOne(requirements_.DazUdivarMisses)) end(kGameLost);
+        if (misses_ >= missesToLose()) end(kGameLost);
         return;
     }
     sounds_.play(QStringLiteral("Bat_Hallo"));
@@ -84,6 +84,14 @@ void DazUdivarRules::end(int outcome) {
     ended_ = true;
     outcome_ = outcome;
     timer_.stop();
+}
+
+int DazUdivarRules::hitsToWin() const {
+    return std::min(atLeastOne(requirements_.DazUdivarHits), kMaxCount);
+}
+
+int DazUdivarRules::missesToLose() const {
+    return std::min(atLeastOne(requirements_.DazUdivarMisses), kMaxCount);
 }
 
 }  // namespace zw

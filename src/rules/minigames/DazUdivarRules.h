@@ -28,6 +28,9 @@ class DazUdivarRules {
     static constexpr int kIntervalFloor = 100;
     static constexpr int kWonClean = 500;
     static constexpr int kWonWithMisses = 300;
+    // The most hits and misses a game asks for: as many as its two-digit counters show. A
+    // profile may hold any number, and a game that asked for more could never be left.
+    static constexpr int kMaxCount = 99;
     static constexpr QSize kBatSize{70, 70};
 
     // Places the first bat and starts the timer. requirements are read at every comparison;
@@ -56,6 +59,9 @@ class DazUdivarRules {
     int outcome() const { return outcome_; }
 
   private:
+    // The requirements as the game plays them: 1 to kMaxCount.
+    int hitsToWin() const;
+    int missesToLose() const;
     void placeBat();
     void end(int outcome);
 

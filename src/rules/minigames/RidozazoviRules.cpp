@@ -2,7 +2,6 @@
 #include "RidozazoviRules.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zw {
 
@@ -35,7 +34,7 @@ void RidozazoviRules::start() {
     timer_.start(kTickMs);
     // A profile file may hold any number. Below one second the clock would start at or past
     // its end and a win would be worth 500 or less: the least clock is one second.
-    secondsLeft_ = std::max<std::int32_t>(requirements_.TimeLimit, 1);
+    secondsLeft_ = std::clamp<std::int32_t>(requirements_.TimeLimit, 1, kMaxSeconds);
 }
 
 void RidozazoviRules::toggleBlob(int blob) {
@@ -50,11 +49,7 @@ void RidozazoviRules::toggleBlob(int blob) {
     stopFrame = animations_.frame(blob);
     animations_.stop(blob);
     animations_.showFrame(blob, stopFrame);
-    if (blobsInLine() == kBlobs) {
-        // A time limit far beyond the dialog's range must not overflow the points.
-        const qint64 points = qint64(secondsLeft_) * kPointsPerSecond + kWinBase;
-        end(int(std::min<qint64>(points, std::numeric_limits<std::int32_t>::max())));
-    }
+    if (blobsInLine() == kBlobs) end(secondsLeft_ * kPointsPerSecond + kWinBase);
 }
 
 void RidozazoviRules::tick() {

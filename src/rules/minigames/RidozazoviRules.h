@@ -27,6 +27,9 @@ class RidozazoviRules {
     static constexpr int kWinBase = 500;
     static constexpr int kPointsPerSecond = 3;
     static constexpr int kRunning = -1;  // the stop frame of a blob that runs
+    // The longest clock: what its three digits show. A profile may hold any number, and a clock
+    // of 2147483647 seconds would keep the player in the window until he wins.
+    static constexpr int kMaxSeconds = 999;
 
     // requirements.TimeLimit is read once, at the end of the start-up.
     RidozazoviRules(const Requirements& requirements, RandomSource& random, Clock& clock,

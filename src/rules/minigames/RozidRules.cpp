@@ -68,7 +68,7 @@ void RozidRules::showNextPiece() {
         wait(kMissWait);
         if (ended_) return;
         missesShown_ = misses_;
-        if (misses_ >= atLeastOne(requirements_.RozidMisses)) {
+        if (misses_ >= missesToLose()) {
             end(kGameLost);
             return;
         }
@@ -81,8 +81,7 @@ void RozidRules::sortInto(int bin) {
     handled_ = true;
     if (bin == kind_) {
         ++hits_;
-        if (hits_ >= atLeastOne(requirements_.RozidHits))
-            end(misses_ == 0 ? kWonClean : kWonWithMisses);
+        if (hits_ >= hitsToWin()) end(misses_ == 0 ? kWonClean : kWonWithMisses);
         return;
     }
     sounds_.play(QStringLiteral("M_Falsch"));
@@ -92,7 +91,7 @@ void RozidRules::sortInto(int bin) {
     // A miss made in the wait (the next piece came and went wrong too) may have ended the
     // game already. Counting past the requirement still ends it: a count that only ended the
     // game on reaching it exactly could be stepped over here.
-    if (!ended_ && misses_ >= atLeastOne(requirements_.RozidMisses)) end(kGameLost);
+    if (!ended_ && misses_ >= missesToLose()) end(kGameLost);
 }
 
 void RozidRules::pressBin(int bin) {
@@ -117,6 +116,14 @@ void RozidRules::end(int outcome) {
 void RozidRules::wait(int ms) {
     if (repaint_) repaint_();
     clock_.pause(ms);
+}
+
+int RozidRules::hitsToWin() const {
+    return std::min(atLeastOne(requirements_.RozidHits), kMaxCount);
+}
+
+int RozidRules::missesToLose() const {
+    return std::min(atLeastOne(requirements_.RozidMisses), kMaxCount);
 }
 
 }  // namespace zw

@@ -35,6 +35,9 @@ class RozidRules {
     static constexpr int kMissWait = 625;
     static constexpr int kWonClean = 500;
     static constexpr int kWonWithMisses = 300;
+    // The most hits and misses a game asks for: as many as its two-digit counters show. A
+    // profile may hold any number, and a game that asked for more could never be left.
+    static constexpr int kMaxCount = 99;
 
     // "ap", "bio", "gs", "rm": the picture name prefix of kind 1..4.
     static QString prefix(int kind);
@@ -73,6 +76,9 @@ class RozidRules {
     int outcome() const { return outcome_; }
 
   private:
+    // The requirements as the game plays them: 1 to kMaxCount.
+    int hitsToWin() const;
+    int missesToLose() const;
     void drawPiece();  // a new piece, of any kind, that does not look like the one before
     void end(int outcome);
     void wait(int ms);

@@ -490,12 +490,12 @@ void BoardWindow::beep() {
 }
 
 QString BoardWindow::chooseFile(FileDialog dialog) {
-    const QString& dir = services_.state.ProgramDir;
+    const GameState& state = services_.state;
     switch (dialog) {
         case FileDialog::OpenSavedGame:
         case FileDialog::SaveSavedGame: {
             const bool open = dialog == FileDialog::OpenSavedGame;
-            return zw::chooseFile(this, dir,
+            return chooseGameFile(this, state,
                                   {.kind = open ? FileChoice::Open : FileChoice::Save,
                                    .title = open ? QStringLiteral("Spielstand laden")
                                                  : QStringLiteral("Spielstand speichern"),
@@ -504,7 +504,7 @@ QString BoardWindow::chooseFile(FileDialog dialog) {
                                    .suffix = QStringLiteral("zws")});
         }
         case FileDialog::LoadProfile:
-            return zw::chooseFile(this, dir,
+            return chooseGameFile(this, state,
                                   profileFiles(FileChoice::Open, QStringLiteral("Profil laden")));
     }
     return {};

@@ -55,6 +55,9 @@ HighscoreWindow::HighscoreWindow(Services& services, QWidget* parent)
         const HighscoreEntry& entry = table[std::size_t(i)];
         showName(nameLabels[i], entry.name);
         pointsLabels[i]->setText(QString::number(entry.points));
+        // A score as wide as the file's numbers go ("-2147483648") is set smaller, rather
+        // than lose its first digits.
+        shrinkToWidth(pointsLabels[i], pointsLabels[i]->width(), 8);
         placeRows[i]->setAccessibleName(placeSpoken(i + 1, entry.name, pointsLabels[i]->text()));
     }
 }

@@ -17,7 +17,7 @@ FileChoice profileFiles(FileChoice::Kind kind, const QString& title) {
             .title = title,
             .filter = QStringLiteral("Anforderungsprofile (*.zwp)"),
             .pattern = QStringLiteral("*.zwp"),
-            .suffix = QStringLiteral("ZWP")};
+            .suffix = QStringLiteral("zwp")};
 }
 
 OptionDialog::OptionDialog(QWidget* parent, const QString& caption, QSize client,

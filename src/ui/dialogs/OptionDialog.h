@@ -9,7 +9,8 @@
 
 namespace zw {
 
-// The file dialogs for profiles: "Anforderungsprofile (*.zwp)", extension "ZWP".
+// The file dialogs for profiles: "Anforderungsprofile (*.zwp)", extension "zwp" (the lower case
+// of the help and of the saved games' "zws"; readers find an older "ZWP" as well).
 FileChoice profileFiles(FileChoice::Kind kind, const QString& title = {});
 
 // The look the dialogs of the options menu share: a colour fading to black, a heading and an

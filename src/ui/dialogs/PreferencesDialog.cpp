@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PreferencesDialog.h"
 
-#include "rules/files/StartSettings.h"
+#include "rules/files/Profile.h"
 
 #include <QLabel>
 
@@ -10,8 +10,7 @@ namespace zw {
 PreferencesDialog::PreferencesDialog(Services& services, QWidget* parent)
     : OptionDialog(parent, QStringLiteral("Präferenzen"), QSize(420, 252), QColor(128, 0, 128),
                    Qt::white),
-      settingsPath_(services.state.SettingsPath),
-      programDir_(services.state.ProgramDir) {
+      state_(services.state) {
     setObjectName(QStringLiteral("PreferencesDialog"));
     heading(QStringLiteral("Präferenzen"), 40, 35);
     explanation(QStringLiteral("Hier können Sie bestimmte Einstellungen festlegen, mit denen das "
@@ -55,13 +54,13 @@ PreferencesDialog::PreferencesDialog(Services& services, QWidget* parent)
 
     // A file that cannot be read is said at once; its OK would not overwrite it either.
     QString unreadable;
-    const StartSettings s = readStartSettings(settingsPath_, &unreadable);
+    opened_ = readStartSettings(state_.SettingsPath, &unreadable);
     if (!unreadable.isEmpty()) Boxes::error(parent, unreadable);
-    soundEffects->setChecked(s.soundEffects);
-    olgaComments->setChecked(s.olgaComments);
-    shortIntros->setChecked(s.shortIntros);
-    loadProfileAtStart->setChecked(s.preload);
-    profileFile->setText(s.profileFile);
+    soundEffects->setChecked(opened_.soundEffects);
+    olgaComments->setChecked(opened_.olgaComments);
+    shortIntros->setChecked(opened_.shortIntros);
+    loadProfileAtStart->setChecked(opened_.preload);
+    profileFile->setText(opened_.profileFile);
 }
 
 StartSettings PreferencesDialog::shown() const {
@@ -74,7 +73,9 @@ StartSettings PreferencesDialog::shown() const {
 
 void PreferencesDialog::saveAndClose() {
     QString failure;
-    if (!writeStartSettings(settingsPath_, shown(), &failure)) {
+    // Another copy of the game may have written the file since this window read it: what this
+    // window changed goes in, and that copy's changes stay.
+    if (!writeStartSettings(state_.SettingsPath, opened_, shown(), &failure)) {
         // The file is as it was; the window stays open, so nothing typed is lost.
         Boxes::error(this, failure);
         return;
@@ -83,8 +84,9 @@ void PreferencesDialog::saveAndClose() {
 }
 
 void PreferencesDialog::chooseProfile() {
-    const QString file = chooseFile(this, programDir_, profileFiles(FileChoice::Open));
-    if (!file.isEmpty()) profileFile->setText(file);
+    const QString file = chooseGameFile(this, state_, profileFiles(FileChoice::Open));
+    // The name of the file that is there, "….ZWP" of old for a name typed without extension.
+    if (!file.isEmpty()) profileFile->setText(foundProfile(file));
 }
 
 }  // namespace zw

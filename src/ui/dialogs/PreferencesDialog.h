@@ -2,14 +2,13 @@
 #pragma once
 
 #include "OptionDialog.h"
+#include "rules/files/StartSettings.h"
 #include "rules/state/Services.h"
 
 #include <QLineEdit>
 #include <QToolButton>
 
 namespace zw {
-
-struct StartSettings;
 
 // "Präferenzen": how the program starts next time, kept in "Settings.ini". It changes
 // nothing in the running program.
@@ -18,7 +17,8 @@ class PreferencesDialog : public OptionDialog {
   public:
     explicit PreferencesDialog(Services& services, QWidget* parent = nullptr);
 
-    // OK: writes the five keys and closes; a file that cannot be written keeps it open.
+    // OK: writes the keys and closes; a file that cannot be written keeps it open. Of a key that
+    // this window left as it found it, another copy's change written meanwhile stays.
     void saveAndClose();
     // The file dialog behind the file-name field: the chosen profile goes into it.
     void chooseProfile();
@@ -35,8 +35,8 @@ class PreferencesDialog : public OptionDialog {
   private:
     StartSettings shown() const;
 
-    QString settingsPath_;
-    QString programDir_;
+    const GameState& state_;
+    StartSettings opened_;  // what the file said when the window opened
 };
 
 }  // namespace zw

@@ -105,7 +105,7 @@ void RequirementsDialog::showValues(const Requirements& r) {
 }
 
 void RequirementsDialog::loadProfile() {
-    const QString file = chooseFile(this, state_.ProgramDir, profileFiles(FileChoice::Open));
+    const QString file = chooseGameFile(this, state_, profileFiles(FileChoice::Open));
     if (file.isEmpty()) return;
     Requirements loaded;
     QString failure;
@@ -118,7 +118,7 @@ void RequirementsDialog::loadProfile() {
 
 void RequirementsDialog::saveProfile() {
     const QString file =
-        chooseFile(this, state_.ProgramDir, profileFiles(FileChoice::SaveWithoutQuestion));
+        chooseGameFile(this, state_, profileFiles(FileChoice::SaveWithoutQuestion));
     if (file.isEmpty()) return;
     QString failure;
     if (!writeProfile(file, shown(), &failure)) Boxes::error(this, failure);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace zw {
 
 namespace {
@@ -52,10 +54,9 @@ void LedCounter::setLitColour(const QColor& colour) {
 }
 
 QString LedCounter::text() const {
-    QString digits = QString::number(value_);
-    // A display shows only its last digits when a number does not fit, as a real one would.
-    if (digits.size() > look_.digits) digits = digits.right(look_.digits);
-    return digits;
+    // A number that does not fit shows the nearest one that does: its last digits alone would
+    // read as another number (a clock of 1000 seconds as "000").
+    return QString::number(std::clamp(value_, minimum(), maximum()));
 }
 
 QSize LedCounter::cellSize() const {

@@ -8,7 +8,9 @@
 namespace zw {
 
 // A seven-segment counter: the board's points and clothing displays and the mini-games'
-// counters. Shows a whole number right-aligned in a fixed number of digits.
+// counters. Shows a whole number right-aligned in a fixed number of digits; one beyond them shows
+// as the largest or smallest the digits hold ("999999", "-99999"); assistive technology gets the
+// number itself as the counter's value.
 class LedCounter : public QWidget {
     Q_OBJECT
   public:

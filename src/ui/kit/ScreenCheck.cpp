@@ -21,9 +21,21 @@ bool screenIsLargeEnoughOrReport(QSize screen, QWidget* parent) {
     return false;
 }
 
-std::unique_ptr<ResourceLibrary> mountQuietly(const QString& path) {
+namespace {
+std::unique_ptr<ResourceLibrary> mount(const QString& path) {
     auto resources = ResourceLibrary::open(path);
     if (resources && resources->mount()) return resources;
+    return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<ResourceLibrary> mountQuietly(const QString& path) {
+    auto resources = ResourceLibrary::open(path);
+    // Any other library in its place (a sound library copied there, say) is well-formed too,
+    // and the game would start on an empty board.
+    for (const QString& picture : kFirstFramePictures)
+        if (!resources || !resources->contains(QStringLiteral("pics/") + picture)) return nullptr;
+    if (resources->mount()) return resources;
     return nullptr;
 }
 
@@ -44,7 +56,7 @@ std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path, QWid
 
 std::unique_ptr<ResourceLibrary> mountSharpPictures(const QString& programResources) {
     const QString path = twinPath(programResources);
-    if (auto twins = mountQuietly(path)) return twins;
+    if (auto twins = mount(path)) return twins;
     qWarning("%s is missing or damaged: the pictures are shown at their ordinary size",
              qPrintable(QDir::toNativeSeparators(path)));
     return nullptr;

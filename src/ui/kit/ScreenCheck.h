@@ -4,6 +4,7 @@
 #include "rules/library/ResourceLibrary.h"
 
 #include <QSize>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,9 +19,15 @@ bool screenIsLargeEnough(QSize screen);
 // The same, and where the screen is too small, the error box that says so.
 bool screenIsLargeEnoughOrReport(QSize screen, QWidget* parent = nullptr);
 
+// The pictures of the board's first frame, under ":/pics/".
+inline const QStringList kFirstFramePictures = {QStringLiteral("board.zpx"),
+                                                QStringLiteral("slotframe.zpx"),
+                                                QStringLiteral("bottle_rest.zpx")};
+
 // The program's own pictures and fonts ("Zwiebeltanz.rcc"), served under ":/" for as long as
-// the result lives. Without them the game cannot run: a missing or damaged file is reported
-// in an error box and the result is nullptr.
+// the result lives. Without them the game cannot run: a missing or damaged file, or one without
+// the pictures of the board's first frame, is reported in an error box and the result is
+// nullptr.
 std::unique_ptr<ResourceLibrary> mountProgramResources(const QString& path,
                                                        QWidget* parent = nullptr);
 // The same in two steps, for a start that mounts on another thread: the first shows nothing

@@ -2,11 +2,13 @@
 #include "WindowKit.h"
 
 #include "Accessibility.h"
+#include "rules/files/StartSettings.h"
 #include "rules/library/PackedPixels.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -252,6 +254,14 @@ void squeezeToWidth(QLabel* label, int width, int floorPercent) {
     }
 }
 
+void shrinkToWidth(QLabel* label, int width, int floorPixels) {
+    QFont font = label->font();
+    while (label->sizeHint().width() > width && font.pixelSize() > floorPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+}
+
 QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString& text,
                             const QRect& rect, const FontSpec& font, const QColor& colour) {
     auto* button = new QPushButton(captionText(text), parent);
@@ -447,11 +457,58 @@ QString chooseFile(QWidget* parent, const QString& directory, const FileChoice& 
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+QString& documentsFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+void openFileDialogsInDocuments(const QString& documents) {
+    documentsFolder() = documents;
+}
+
+QString chooseGameFile(QWidget* parent, const GameState& state, const FileChoice& choice) {
+    const QString& documents = documentsFolder();
+    if (documents.isEmpty()) return chooseFile(parent, state.ProgramDir, choice);
+    const QString last = lastFileFolder(state.SettingsPath);
+    const QString start = QFileInfo(last).isDir()        ? last
+                          : QFileInfo(documents).isDir() ? documents
+                                                         : QDir::homePath();
+    const QString file = chooseFile(parent, start, choice);
+    const QString folder = QFileInfo(file).absolutePath();
+    // A settings file that cannot keep it costs only where the next dialog opens.
+    if (!file.isEmpty() && folder != last) keepLastFileFolder(state.SettingsPath, folder, nullptr);
+    return file;
+}
+
 namespace Boxes {
 namespace {
+// The window a box is centred over: parent's, once it is on the screen. The start reports a
+// missing start profile or an unreadable settings file while the board is built but not yet
+// shown; centred over it, the box would stand at the screen's upper left, where the board has
+// not been placed yet. Without a window it is centred on the screen.
+QWidget* shownWindowOf(QWidget* parent) {
+    return parent && parent->window()->isVisible() ? parent : nullptr;
+}
+
+// A message box without a window to stand over, centred on the screen once it knows its size:
+// Qt places it before its text is laid out, a line or two too high.
+class MessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!parentWidget() && !event->spontaneous() && screen())
+            centreByFrame(this, screen()->availableGeometry());
+    }
+};
+
 int run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, caption, text, buttons, parent);
+    MessageBox box(icon, caption, text, buttons, shownWindowOf(parent));
     // The texts are plain, and names typed by players go into them: "<b>Kai</b>" is a name.
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleName(caption);
@@ -495,7 +552,7 @@ int captionRoom(const QWidget& window, const QString& caption) {
 }
 QString input(QWidget* parent, const QString& caption, const QString& prompt,
               const QString& proposed) {
-    QInputDialog dialog(parent);
+    QInputDialog dialog(shownWindowOf(parent));
     dialog.setWindowTitle(caption);
     dialog.setAccessibleName(caption);
     dialog.setLabelText(prompt);

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "rules/state/GameState.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QPainter;
@@ -74,6 +76,9 @@ void showName(QLabel* label, const QString& name);
 // wider: sets the label's letters closer, one percent at a time down to floorPercent, until
 // its text fits in width. A text that still does not fit keeps the closest spacing.
 void squeezeToWidth(QLabel* label, int width, int floorPercent);
+// A text that must be read whole, a number above all: set a pixel smaller at a time, down to
+// floorPixels, until it fits in width. A text that still does not fit keeps the smallest size.
+void shrinkToWidth(QLabel* label, int width, int floorPixels);
 // Captions use "\r\n" as their line break; labels want "\n".
 QString captionText(QString text);
 // A text as it is read out: a word the layout breaks at a line end with a hyphen ("Ver-" over
@@ -151,6 +156,15 @@ struct FileChoice {
 };
 // The chosen file, or an empty text when the player cancelled.
 QString chooseFile(QWidget* parent, const QString& directory, const FileChoice& choice);
+
+// Where the dialogs for saved games and profiles open. A copy that keeps its files beside itself
+// opens them there (ProgramDir), every time. One that keeps them in the user's data folder, which
+// is hidden (an installed copy), has its start set this folder, the user's documents: they open
+// there until the player has taken a file, and then in the folder of the last one, which the
+// settings file keeps for the next start. Empty: ProgramDir.
+void openFileDialogsInDocuments(const QString& documents);
+// chooseFile in that folder.
+QString chooseGameFile(QWidget* parent, const GameState& state, const FileChoice& choice);
 
 // German message boxes.
 namespace Boxes {

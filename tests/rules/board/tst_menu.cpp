@@ -286,13 +286,15 @@ void MenuTest::refusedRestoresChangeNothing_data() {
         wrongClothes.clothes[std::size_t(slot - 1)] = clothes;
         QTest::addRow("slot %d with %d items", slot, clothes)
             << encodeSavedGame(wrongClothes)
-            << QStringLiteral("hat ein Spieler %1 Kleidungsstücke").arg(clothes);
+            << QStringLiteral("hat Spieler %1 (%2) %3 Kleidungsstücke")
+                   .arg(QString::number(slot), wrongClothes.names[std::size_t(slot - 1)],
+                        QString::number(clothes));
     }
     // Points at the edge of a 32-bit number would run over at the next win.
     SavedGame rich = standing();
     rich.points[1] = INT_MAX;
     QTest::newRow("points at the edge")
-        << encodeSavedGame(rich) << QStringLiteral("hat ein Spieler %1 Punkte").arg(INT_MAX);
+        << encodeSavedGame(rich) << QStringLiteral("hat Spieler 2 (Bob) %1 Punkte").arg(INT_MAX);
 }
 
 void MenuTest::refusedRestoresChangeNothing() {

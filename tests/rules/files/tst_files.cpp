@@ -2,11 +2,16 @@
 // Saved games, profiles and "Settings.ini": their bytes, short and long files, and writes
 // that fail.
 
+#include "rules/files/Files.h"
+#include "rules/files/HighscoreFile.h"
 #include "rules/files/IniFile.h"
 #include "rules/files/Profile.h"
 #include "rules/files/SavedGame.h"
+#include "rules/files/ShortString.h"
 #include "rules/files/StartSettings.h"
 #include "rules/files/Windows1252.h"
+#include "rules/library/ResourceLibrary.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -15,6 +20,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
+#include <memory>
 
 using namespace zw;
 using namespace zw::test;
@@ -91,6 +99,16 @@ class FilesTest : public QObject {
     void settingsFileNameComesBackAsChosen();
     void hugeSettingsFileIsReadOnlyInPart();
     void unreadableSettingsAreNotOverwritten();
+    void settingsNeverGrowPastWhatIsRead();
+    void readersRefuseWhatIsNoRegularFile_data();
+    void readersRefuseWhatIsNoRegularFile();
+    void profileFoundWhateverTheCaseOfItsExtension_data();
+    void profileFoundWhateverTheCaseOfItsExtension();
+    void craftedNamesReadAsOneLine_data();
+    void craftedNamesReadAsOneLine();
+    void craftedFilesShowTheirNamesOnOneLine();
+    void unplayableReasonNamesThePlayer_data();
+    void unplayableReasonNamesThePlayer();
 };
 
 void FilesTest::savedGameIsByteExact() {
@@ -446,6 +464,221 @@ void FilesTest::unreadableSettingsAreNotOverwritten() {
     QVERIFY(!writeStartSettings(path, StartSettings{}, &failure));
     QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     QCOMPARE(readAll(path), QByteArray("[Eigenes]\nWert=1\n"));
+}
+
+void FilesTest::settingsNeverGrowPastWhatIsRead() {
+    // A file just under the reader's limit, without the game's sections: its keys would go at
+    // its end, and a file grown past the limit is read without them (and never written again).
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Settings.ini");
+    const QByteArray line = "; " + QByteArray(98, '.') + '\n';
+    QByteArray filler = line.repeated(2621);
+    filler.truncate(262100);
+    writeAll(path, filler);
+    const StartSettings wanted{false, false, true, true, QStringLiteral("/tmp/Profil.zwp")};
+    QString failure;
+    const bool written = writeStartSettings(path, wanted, &failure);
+    QVERIFY2(QFileInfo(path).size() <= IniFile::kMaxBytes, qPrintable(failure));
+    if (written) {
+        QCOMPARE(readStartSettings(path), wanted);
+    } else {
+        QVERIFY2(failure.startsWith(
+                     QStringLiteral("Die Datei »%1« ").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(failure));
+        QCOMPARE(readAll(path), filler);
+    }
+    // A file with room to spare takes the keys as always.
+    writeAll(path, filler.left(200000));
+    QVERIFY2(writeStartSettings(path, wanted, &failure), qPrintable(failure));
+    QCOMPARE(readStartSettings(path), wanted);
+}
+
+void FilesTest::readersRefuseWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("thing");
+    for (const char* reader :
+         {"saved game", "profile", "settings", "settings before a write", "highscore", "library"})
+        for (const char* thing : {"named pipe", "link to a device"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(reader, thing)))
+                << QString::fromLatin1(reader) << QString::fromLatin1(thing);
+}
+
+void FilesTest::readersRefuseWhatIsNoRegularFile() {
+    // A named pipe chosen as a saved game once held the game for good: opening it waits for a
+    // program that writes into it. A device never ends. Each reader refuses them at once, with
+    // the text for a file that cannot be read, and changes nothing.
+    QFETCH(QString, reader);
+    QFETCH(QString, thing);
+    QTemporaryDir dir;
+    const QString name = reader == "highscore"           ? "Highscore.zwh"
+                         : reader.startsWith("settings") ? "Settings.ini"
+                                                         : "Datei";
+    const QString path = dir.filePath(name);
+    std::unique_ptr<WatchedPipe> pipe;
+    if (thing == "named pipe") {
+        pipe = std::make_unique<WatchedPipe>(path);
+        QVERIFY(pipe->made());
+    } else {
+        QVERIFY(QFile::link("/dev/zero", path));
+    }
+
+    QString failure;
+    if (reader == "saved game") {
+        SavedGame game;
+        game.names[0] = "unberührt";
+        const SavedGame before = game;
+        QVERIFY(!readSavedGame(path, game, &failure));
+        QCOMPARE(game, before);
+    } else if (reader == "profile") {
+        Requirements r{4, 10, 90, 15, 10, 15, 10};
+        const Requirements before = r;
+        QVERIFY(!readProfile(path, r, &failure));
+        QCOMPARE(r, before);
+    } else if (reader == "settings") {
+        QCOMPARE(readStartSettings(path, &failure), StartSettings{});
+    } else if (reader == "settings before a write") {
+        QVERIFY(!writeStartSettings(path, StartSettings{}, &failure));
+    } else if (reader == "highscore") {
+        ScriptedPrompts prompts;
+        HighscoreTable table;
+        table[0].name = "unberührt";
+        const HighscoreTable before = table;
+        QVERIFY(!HighscoreFile(dir.path(), prompts).read(table));
+        QCOMPARE(table, before);
+        QCOMPARE(prompts.errors.size(), 1);
+        failure = prompts.errors.constFirst();
+    } else {
+        QVERIFY(!ResourceLibrary::open(path));
+    }
+    if (pipe) QVERIFY2(!pipe->someoneWaited(), "the reader waited for a program to write");
+    QCOMPARE(kindAt(path), thing == "named pipe" ? 'p' : 'c');
+    if (reader == "library") return;  // its caller says "Fehler beim Laden der DLL"
+    QCOMPARE(failure, unreadableFile(path, thing == "named pipe"
+                                               ? "Das ist keine gewöhnliche Datei, sondern "
+                                                 "eine benannte Pipe."
+                                               : "Das ist keine gewöhnliche Datei, sondern "
+                                                 "ein Gerät."));
+}
+
+void FilesTest::profileFoundWhateverTheCaseOfItsExtension_data() {
+    // On a file system that tells "a.zwp" from "a.ZWP": the dialogs once added "ZWP" to a name
+    // typed without one, and the files saved then are still about.
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");  // empty: none, and the failure names what was asked
+    QTest::newRow("asked .ZWP, lower case there") << QStringList{"p_good.zwp"} << "p_good.ZWP"
+                                                  << "p_good.zwp";
+    QTest::newRow("asked .zwp, upper case there") << QStringList{"p_good.ZWP"} << "p_good.zwp"
+                                                  << "p_good.ZWP";
+    QTest::newRow("mixed case") << QStringList{"p_good.Zwp"} << "p_good.zwp"
+                                << "p_good.Zwp";
+    QTest::newRow("the name as asked comes first")
+        << QStringList{"p_good.ZWP", "p_good.zwp"} << "p_good.zwp"
+        << "p_good.zwp";
+    QTest::newRow("only the extension's case")
+        << QStringList{"P_GOOD.zwp"} << "p_good.zwp" << QString();
+    QTest::newRow("other extensions as they are")
+        << QStringList{"p_good.DAT"} << "p_good.dat" << QString();
+    QTest::newRow("none there") << QStringList{} << "p_good.zwp" << QString();
+}
+
+void FilesTest::profileFoundWhateverTheCaseOfItsExtension() {
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    for (qsizetype i = 0; i < onDisk.size(); ++i)
+        writeAll(dir.filePath(onDisk[i]), encodeRequirements({4 + int(i), 10, 90, 15, 10, 15, 10}));
+    Requirements read;
+    QString failure;
+    const bool ok = readProfile(dir.filePath(asked), read, &failure);
+    QCOMPARE(ok, !found.isEmpty());
+    if (ok) {
+        QCOMPARE(read.Sixes, 4 + int(onDisk.indexOf(found)));
+    } else {
+        QVERIFY2(failure.startsWith(unreadableFile(dir.filePath(asked), QString())),
+                 qPrintable(failure));
+    }
+}
+
+void FilesTest::craftedNamesReadAsOneLine_data() {
+    QTest::addColumn<QByteArray>("field");  // the 256 bytes of a name in a saved game or table
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line breaks") << name("Ab\r\nCd\nE") << QStringLiteral("Ab??Cd?E");
+    QByteArray beyond = name("Kurz");
+    beyond[0] = char(10);
+    QTest::newRow("length past the text") << beyond << QStringLiteral("Kurz??????");
+    QTest::newRow("bytes the code page leaves unused")
+        << name("\x81\x8D\x8F\x90\x9Dx") << QStringLiteral("?????x");
+    QTest::newRow("tab, escape, delete") << name(
+                                                "a\tb\x1b"
+                                                "c\x7f")
+                                         << QStringLiteral("a?b?c?");
+    QTest::newRow("umlauts, euro and dashes stay")
+        << name("\xC4rger \x80 \x96 \xDF") << QStringLiteral("Ärger € – ß");
+}
+
+void FilesTest::craftedNamesReadAsOneLine() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, shown);
+    QCOMPARE(decodeShortString(field.constData()), shown);
+}
+
+// The crafted files of the fixtures: names that once broke the board's and the table's lines.
+void FilesTest::craftedFilesShowTheirNamesOnOneLine() {
+    const QString fixtures = qEnvironmentVariable("ZW_SOURCE_DIR") + "/tests/fixtures/files/";
+    SavedGame game;
+    QString failure;
+    QVERIFY2(readSavedGame(fixtures + "crafted-names.zws", game, &failure), qPrintable(failure));
+    QCOMPARE(game.names, (std::array<QString, 4>{
+                             QStringLiteral("Zeile?Umbruch?"), QStringLiteral("Kurz?????????"),
+                             QStringLiteral("Gr??e ?"), QStringLiteral("Tab?Ende")}));
+    ScriptedPrompts prompts;
+    const QString table = fixtures + "crafted.zwh";
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(table, dir.filePath("Highscore.zwh")));
+    HighscoreTable read;
+    QVERIFY(HighscoreFile(dir.path(), prompts).read(read));
+    QCOMPARE(read[0].name, QStringLiteral("Erste?Zeile"));
+    QCOMPARE(read[4].points, std::numeric_limits<qint32>::min());
+}
+
+void FilesTest::unplayableReasonNamesThePlayer_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("clothes");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("seven items") << 2 << 7 << 0
+                                 << "In diesem Spielstand hat Spieler 2 (Bob) 7 Kleidungsstücke.";
+    QTest::newRow("no items but in the game")
+        << 4 << 0 << 0 << "In diesem Spielstand hat Spieler 4 (Dora) 0 Kleidungsstücke.";
+    QTest::newRow("points past a game's")
+        << 1 << 6 << -1000000001 << "In diesem Spielstand hat Spieler 1 (Anna) -1000000001 Punkte.";
+}
+
+void FilesTest::unplayableReasonNamesThePlayer() {
+    QFETCH(int, slot);
+    QFETCH(int, clothes);
+    QFETCH(int, points);
+    QFETCH(QString, reason);
+    SavedGame game;
+    game.names = {"Anna", "Bob", "Cem", "Dora"};
+    game.participating.fill(true);
+    game.inGame.fill(true);
+    game.clothes.fill(6);
+    game.currentPlayer = 1;
+    game.clothes[std::size_t(slot - 1)] = clothes;
+    game.points[std::size_t(slot - 1)] = points;
+    QCOMPARE(unplayableReason(game), reason);
+    // The same from the fixture a play-test restored.
+    if (slot == 2) {
+        SavedGame file;
+        QString failure;
+        QVERIFY(readSavedGame(
+            qEnvironmentVariable("ZW_SOURCE_DIR") + "/tests/fixtures/files/seven-items.zws", file,
+            &failure));
+        QCOMPARE(unplayableReason(file), reason);
+    }
 }
 
 QTEST_GUILESS_MAIN(FilesTest)

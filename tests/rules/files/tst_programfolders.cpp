@@ -5,6 +5,7 @@
 #include "rules/files/HighscoreFile.h"
 #include "rules/files/ProgramFolders.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,8 @@ QString locateAndPrepare(const Tree& tree) {
         locateProgramFolders(tree.bin(), tree.installed(), tree.userData());
     test::ScriptedPrompts prompts;
     const bool prepared = HighscoreFile(folders.writable, prompts).prepareFile();
-    return folders.data + "\n" + folders.writable + "\n" + (prepared ? "prepared" : "failed");
+    return folders.data + "\n" + folders.writable + "\n" +
+           (prepared ? QStringLiteral("prepared") : "failed: " + prompts.errors.join(u'|'));
 }
 
 // The same as a user who may not write the program's folder. Root writes anywhere, so root
@@ -88,6 +90,8 @@ class ProgramFoldersTest : public QObject {
     void buildFolderWithoutPicturesStaysItsOwnHome();
     void installedCopyKeepsScoresPerUser();
     void readOnlyCopyKeepsScoresPerUser();
+    void readOnlyCopyStartsTheUsersFilesFromItsOwn();
+    void dataFolderThatCannotBeMadeSaysWhy();
 };
 
 void ProgramFoldersTest::buildFolderKeepsEverythingBesideTheProgram() {
@@ -127,6 +131,52 @@ void ProgramFoldersTest::readOnlyCopyKeepsScoresPerUser() {
     QCOMPARE(answer, tree.bin() + "\n" + tree.userData() + "\nprepared");
     QVERIFY(QFile::exists(QDir(tree.userData()).filePath("Highscore.zwh")));
     QCOMPARE(QDir(tree.bin()).entryList(QDir::Files), QStringList{"Zwiebeltanz.rcc"});
+}
+
+void ProgramFoldersTest::readOnlyCopyStartsTheUsersFilesFromItsOwn() {
+    // A copy on read-only media brings its own table and settings. The user's folder has none
+    // yet, so it starts from them instead of an empty table and the defaults; once it has its
+    // own, they are the user's and stay.
+    Tree tree;
+    tree.put(tree.bin());
+    const QByteArray scores = test::readAll(QString::fromLocal8Bit(qgetenv("ZW_SOURCE_DIR")) +
+                                            "/tests/fixtures/files/crafted.zwh");
+    QCOMPARE(scores.size(), kHighscoreFileSize);
+    const QByteArray settings = "[MM_Settings]\nSFX=0\n[Profile]\nPreload=1\nFilename=x.zwp\n";
+    test::writeAll(QDir(tree.bin()).filePath("Highscore.zwh"), scores);
+    test::writeAll(QDir(tree.bin()).filePath("Settings.ini"), settings);
+    QVERIFY(QFile::setPermissions(tree.bin(), QFileDevice::Permissions(0x5555)));
+    QString answer = locateAndPrepareAsAnotherUser(tree);
+    QCOMPARE(answer, tree.bin() + "\n" + tree.userData() + "\nprepared");
+    QCOMPARE(test::readAll(QDir(tree.userData()).filePath("Highscore.zwh")), scores);
+    QCOMPARE(test::readAll(QDir(tree.userData()).filePath("Settings.ini")), settings);
+
+    // The user's own files are never replaced by the copy's.
+    test::writeAll(QDir(tree.userData()).filePath("Settings.ini"), "[MM_Settings]\nOlga=0\n");
+    answer = locateAndPrepareAsAnotherUser(tree);
+    QVERIFY(QFile::setPermissions(tree.bin(), QFileDevice::Permissions(0x7755)));
+    QCOMPARE(answer, tree.bin() + "\n" + tree.userData() + "\nprepared");
+    QCOMPARE(test::readAll(QDir(tree.userData()).filePath("Settings.ini")),
+             QByteArray("[MM_Settings]\nOlga=0\n"));
+}
+
+void ProgramFoldersTest::dataFolderThatCannotBeMadeSaysWhy() {
+    // The user's data folder cannot be made where the folder above it may not be written: the
+    // box says so, not only that a file or folder was not found.
+    Tree tree;
+    tree.put(tree.installed());
+    const QString above = QFileInfo(tree.userData()).path();
+    QVERIFY(QDir().mkpath(above));
+    QVERIFY(QFile::setPermissions(above, QFileDevice::Permissions(0x5555)));
+    const QString answer = locateAndPrepareAsAnotherUser(tree);
+    QVERIFY(QFile::setPermissions(above, QFileDevice::Permissions(0x7755)));
+    const QString expected =
+        QStringLiteral(
+            "failed: Die Datei »%1« kann nicht geschrieben werden: Der Ordner »%2« "
+            "fehlt und kann nicht angelegt werden: Für »%3« fehlt die "
+            "Schreibberechtigung.")
+            .arg(QDir(tree.userData()).filePath("Highscore.zwh"), tree.userData(), above);
+    QCOMPARE(answer.section(u'\n', 2), expected);
 }
 
 QTEST_GUILESS_MAIN(ProgramFoldersTest)

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,7 +123,25 @@ int killsPerKind() {
     return ok && kills > 0 ? kills : 100;
 }
 
+// The folder syncs this process makes: each sync of the watched folder notes what the watched
+// file held at that moment.
+struct FolderSyncs {
+    ino_t folder = 0;
+    QString file;
+    QList<QByteArray> seen;
+} syncs;
+
 }  // namespace
+
+// Every fsync of the test program comes here first, the writer's included.
+extern "C" int fsync(int handle) {
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat status {};
+    if (syncs.folder != 0 && ::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_ino == syncs.folder)
+        syncs.seen << readAll(syncs.file);
+    return real(handle);
+}
 
 class SafeFileTest : public QObject {
     Q_OBJECT
@@ -131,6 +151,9 @@ class SafeFileTest : public QObject {
     void failuresAreReportedAndChangeNothing();
     void staleTemporaryFilesGoAndNothingElse();
     void keepsTheFilesModeAndItsLink();
+    void writesThroughALinkOnlyToARegularFile_data();
+    void writesThroughALinkOnlyToARegularFile();
+    void syncsTheFolderOnceTheFileIsInPlace();
     void gamesWritingAtOnceTakeTurns();
     void fullDiskKeepsTheOldFile_data() { addKindRows(); }
     void fullDiskKeepsTheOldFile();
@@ -240,6 +263,72 @@ void SafeFileTest::keepsTheFilesModeAndItsLink() {
     QVERIFY(QFileInfo(dir.filePath("Verweis.zws")).isSymLink());
     QCOMPARE(readAll(real), QByteArray("neu"));
     QCOMPARE(filesIn(dir.filePath("Ablage")), QStringList{"echt.zws"});
+}
+
+void SafeFileTest::writesThroughALinkOnlyToARegularFile_data() {
+    // A save through a link once turned the device the link led to into a regular file; run as
+    // root, a settings file linked to /dev/null replaced /dev/null.
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("link to a file") << "link to a file" << true;
+    QTest::newRow("link to no file yet") << "link to no file yet" << true;
+    QTest::newRow("link to a device") << "link to a device" << false;
+    QTest::newRow("link to a named pipe") << "link to a named pipe" << false;
+    QTest::newRow("named pipe") << "named pipe" << false;
+    QTest::newRow("link to a folder") << "link to a folder" << false;
+    QTest::newRow("link in a circle") << "link in a circle" << false;
+}
+
+void SafeFileTest::writesThroughALinkOnlyToARegularFile() {
+    QFETCH(QString, thing);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("linked.zws"), target = dir.filePath("target");
+    if (thing == "link to a file") writeAll(target, "alt");
+    if (thing == "link to a device" && !makeNullDevice(target))
+        QSKIP("only root makes a device of its own");
+    if (thing.endsWith("named pipe")) QCOMPARE(mkfifo(QFile::encodeName(target), 0600), 0);
+    if (thing == "link to a folder") QVERIFY(QDir(dir.path()).mkdir("target"));
+    if (thing == "named pipe") {
+        QVERIFY(QFile::rename(target, path));
+    } else if (thing == "link in a circle") {
+        QVERIFY(QFile::link(path, target));
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QVERIFY(QFile::link(target, path));
+    }
+    const char kind = kindAt(target);
+    const QStringList before = filesIn(dir.path());
+
+    QString failure;
+    QCOMPARE(writeFileSafely(path, QByteArray(1100, 'n'), &failure), written);
+    if (written) {
+        QCOMPARE(readAll(target), QByteArray(1100, 'n'));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(filesIn(dir.path()), (QStringList{"linked.zws", "target"}));
+        return;
+    }
+    QVERIFY2(failure.startsWith(QStringLiteral("Die Datei »%1« kann nicht geschrieben werden: ")
+                                    .arg(QDir::toNativeSeparators(path))),
+             qPrintable(failure));
+    QCOMPARE(kindAt(thing == "named pipe" ? path : target), thing == "named pipe" ? 'p' : kind);
+    QCOMPARE(filesIn(dir.path()), before);
+}
+
+void SafeFileTest::syncsTheFolderOnceTheFileIsInPlace() {
+    // The rename that puts the new file in place is an entry of its folder: until the folder is
+    // on disk too, a power cut can bring back the old file after the save was reported done.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Spiel.zws");
+    writeAll(path, "alt");
+    struct stat folder {};
+    QCOMPARE(::stat(QFile::encodeName(dir.path()), &folder), 0);
+    syncs = {folder.st_ino, path, {}};
+    const bool written = writeFileSafely(path, "neu", nullptr);
+    const QList<QByteArray> seen = syncs.seen;
+    syncs = {};
+    QVERIFY(written);
+    QVERIFY2(seen.contains("neu"), "the folder was not synced after the file took its place");
 }
 
 void SafeFileTest::gamesWritingAtOnceTakeTurns() {

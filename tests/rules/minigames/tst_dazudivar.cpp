@@ -82,6 +82,13 @@ void DazUdivarTest::outcomes_data() {
     QTest::newRow("hits below 1 ask for one") << 0 << 10 << "c" << 500 << 1 << 0;
     QTest::newRow("negative hits ask for one") << -7 << 10 << "ttc" << 300 << 1 << 1;
     QTest::newRow("misses below 1 allow one") << 3 << 0 << "t" << -1 << 0 << 1;
+    // A profile may ask for any number; the counters show two digits, and a game that asked
+    // for more could never be left.
+    const int huge = 2147483647;
+    QTest::newRow("huge hits stop at 99")
+        << huge << 10 << QString("ct").repeated(98) + 'c' << 500 << 99 << 0;
+    QTest::newRow("huge misses stop at 99")
+        << 3 << huge << QString("t").repeated(2 * 99 - 1) << -1 << 0 << 99;
 }
 
 void DazUdivarTest::outcomes() {

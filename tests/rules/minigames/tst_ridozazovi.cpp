@@ -256,7 +256,10 @@ void RidozazoviTest::timeLimitsOutsideTheDialog_data() {
     QTest::addColumn<int>("points");  // a win at once
     QTest::newRow("0 gives one second") << 0 << 1 << 503;
     QTest::newRow("negative gives one second") << -40 << 1 << 503;
-    QTest::newRow("huge does not overflow") << 2147483647 << 2147483647 << 2147483647;
+    // The clock shows three digits, and a profile's 2147483647 seconds would keep the player in
+    // the window until he wins.
+    QTest::newRow("huge stops at 999") << 2147483647 << 999 << 3497;
+    QTest::newRow("1000 is 999") << 1000 << 999 << 3497;
     QTest::newRow("the dialog's largest") << 180 << 180 << 1040;
 }
 

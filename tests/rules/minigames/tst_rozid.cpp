@@ -99,6 +99,13 @@ void RozidTest::outcomes_data() {
     QTest::newRow("misses reached") << 10 << 3 << "wttw" << -1 << 0 << 3;
     QTest::newRow("hits below 1 ask for one") << 0 << 10 << "r" << 500 << 1 << 0;
     QTest::newRow("misses below 1 allow one") << 3 << -5 << "rtw" << -1 << 1 << 1;
+    // A profile may ask for any number; the counters show two digits, and a game that asked
+    // for more could never be left.
+    const int huge = 2147483647;
+    QTest::newRow("huge hits stop at 99")
+        << huge << 10 << QString("rt").repeated(98) + 'r' << 500 << 99 << 0;
+    QTest::newRow("huge misses stop at 99")
+        << 3 << huge << QString("t").repeated(99) << -1 << 0 << 99;
 }
 
 void RozidTest::outcomes() {
@@ -138,10 +145,10 @@ void RozidTest::untouchedGameLosesOnTheTenthTick() {
 
 void RozidTest::paceQuickensEveryFifthTickDownToItsFloor() {
     RozidRig rig;
-    rig.requirements.RozidHits = 1000;
+    rig.requirements.RozidHits = 1000;  // as many as the game asks for: 99
     RozidRules& rules = rig.open();
     QList<int> changedAt;
-    for (int tick = 1; tick <= 100; ++tick) {
+    for (int tick = 1; tick <= 90; ++tick) {
         const int before = rules.interval();
         rig.play("rt");
         if (rules.interval() != before) changedAt << tick;

@@ -7,6 +7,7 @@
 #include "support/AccessTree.h"
 #include "support/BoardRig.h"
 #include "support/Fakes.h"
+#include "support/FileDialogs.h"
 #include "support/TestFiles.h"
 #include "ui/board/FieldTable.h"
 #include "ui/dialogs/CreditsWindow.h"
@@ -40,44 +41,6 @@ struct Parts : WindowParts {
     }
 };
 
-// Answers the next file dialog with file, after noting what it showed.
-struct DialogSeen {
-    QString title, directory, filters, suffix;
-    bool save = false, asksBeforeOverwriting = false;
-};
-void chooseInNextFileDialog(const QString& file, DialogSeen* seen) {
-    whenModal<QFileDialog>([file, seen](QFileDialog* dialog) {
-        seen->title = dialog->windowTitle();
-        seen->directory = dialog->directory().path();
-        seen->filters = dialog->nameFilters().join(u'|');
-        seen->suffix = dialog->defaultSuffix();
-        seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
-        seen->asksBeforeOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        if (file.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // Typed into the name field, as the player does. selectFile() would not do: once the
-        // dialog is active and the name field has the focus, it leaves the field alone, and
-        // accepting an empty name only opens the folder again.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY2(name, "the file dialog has no name field");
-        dialog->setDirectory(QFileInfo(file).absolutePath());
-        name->setText(QFileInfo(file).fileName());
-        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
-        QVERIFY2(!dialog->isVisible(),
-                 qPrintable("the file dialog did not take " + file + ", it chose " +
-                            dialog->selectedFiles().join(u',')));
-    });
-}
-
-void answerMessage(QString* text) {
-    whenModal<QMessageBox>([text](QMessageBox* box) {
-        *text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
 QString valueOf(QAccessibleInterface* node) {
     if (auto* value = node->valueInterface()) return value->currentValue().toString();
     return node->text(QAccessible::Value);
@@ -99,6 +62,10 @@ class OptionWindowsTest : public QObject {
     void preferencesOkWritesCancelDoesNot();
     void preferencesFailedWriteKeepsTheWindowOpen();
     void preferencesSayAnUnreadableFile();
+    void profileNamesTypedWithoutExtension_data();
+    void profileNamesTypedWithoutExtension();
+    void preferencesOfTwoCopiesKeepEachOthersChanges();
+    void fileDialogsOfAnInstalledCopy();
     void helpOpensOnF1AndClosesWithTheBoard();
     void helpFitsOnTheScreen();
     void helpFitsOnTheSmallestScreen();
@@ -237,8 +204,8 @@ void OptionWindowsTest::requirementsProfilesRoundTrip() {
     QVERIFY(seen.save && !seen.asksBeforeOverwriting);
     QCOMPARE(seen.directory, parts.dir.path());
     QCOMPARE(seen.filters, QStringLiteral("Anforderungsprofile (*.zwp) (*.zwp)"));
-    QCOMPARE(seen.suffix, QStringLiteral("ZWP"));
-    const QString saved = parts.dir.filePath("schwer.ZWP");
+    QCOMPARE(seen.suffix, QStringLiteral("zwp"));
+    const QString saved = parts.dir.filePath("schwer.zwp");
     QCOMPARE(readAll(saved), encodeRequirements({5, 25, 90, 30, 20, 15, 11}));
     QCOMPARE(parts.state.Requirements, Requirements{});  // saving takes the fields only
 
@@ -354,6 +321,99 @@ void OptionWindowsTest::preferencesSayAnUnreadableFile() {
     PreferencesDialog prefs(parts.services);
     QVERIFY2(shown.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(shown));
     QVERIFY(prefs.soundEffects->isChecked() && !prefs.loadProfileAtStart->isChecked());
+}
+
+void OptionWindowsTest::profileNamesTypedWithoutExtension_data() {
+    // On a file system that tells "a.zwp" from "a.ZWP". The dialogs once added "ZWP" to a
+    // name typed without an extension, and the profiles saved then are still about.
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("lower case, as saved now") << "p_good.zwp"
+                                              << "p_good";
+    QTest::newRow("upper case, as saved before") << "p_old.ZWP"
+                                                 << "p_old";
+}
+
+void OptionWindowsTest::profileNamesTypedWithoutExtension() {
+    QFETCH(QString, onDisk);
+    QFETCH(QString, typed);
+    Parts parts;
+    const Requirements hard{8, 25, 180, 30, 20, 30, 20};
+    writeAll(parts.dir.filePath(onDisk), encodeRequirements(hard));
+
+    // The requirements dialog's "Profil laden".
+    RequirementsDialog dialog(parts.services);
+    DialogSeen seen;
+    QString shown;
+    chooseInNextFileDialog(parts.dir.filePath(typed), &seen);
+    const ModalWait box = whenModal<QMessageBox>([&shown](QMessageBox* message) {
+        shown = message->text();
+        message->button(QMessageBox::Ok)->click();
+    });
+    dialog.loadButton->click();
+    box.cancel();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    for (int i = 0; i < kRequirementCount; ++i)
+        QCOMPARE(dialog.requirementBoxes[i]->value(), hard.*kRequirementFields[i]);
+
+    // The preferences' "…" keeps the name of the file that is there, for the next start.
+    PreferencesDialog prefs(parts.services);
+    chooseInNextFileDialog(parts.dir.filePath(typed), &seen);
+    prefs.chooseProfileButton->click();
+    QCOMPARE(prefs.profileFile->text(), parts.dir.filePath(onDisk));
+}
+
+void OptionWindowsTest::preferencesOfTwoCopiesKeepEachOthersChanges() {
+    // Two copies of the game with their preferences open at once: each OK writes what its own
+    // window changed, and the other's change stays.
+    Parts parts;
+    writeAll(parts.state.SettingsPath,
+             "[MM_Settings]\nSFX=0\nOlga=1\nNarrations=0\n[Eigenes]\nWert=7\n");
+    PreferencesDialog first(parts.services), second(parts.services);
+    first.soundEffects->setChecked(true);
+    first.okButton->click();
+    QVERIFY(first.isHidden());
+    QVERIFY(readStartSettings(parts.state.SettingsPath).soundEffects);
+    second.shortIntros->setChecked(true);
+    second.loadProfileAtStart->setChecked(true);
+    second.profileFile->setText(parts.dir.filePath("start.zwp"));
+    second.okButton->click();
+    QVERIFY(second.isHidden());
+    QCOMPARE(readStartSettings(parts.state.SettingsPath),
+             (StartSettings{true, true, true, true, parts.dir.filePath("start.zwp")}));
+    QVERIFY(readAll(parts.state.SettingsPath).contains("[Eigenes]\nWert=7\n"));
+}
+
+void OptionWindowsTest::fileDialogsOfAnInstalledCopy() {
+    // An installed copy keeps its files in the user's hidden data folder. Its file dialogs open
+    // in the user's documents instead, and then where the player last took a file from.
+    Parts parts;
+    QTemporaryDir documents, elsewhere;
+    openFileDialogsInDocuments(documents.path());
+    const auto back = qScopeGuard([] { openFileDialogsInDocuments(QString()); });
+    writeAll(parts.state.SettingsPath, "[MM_Settings]\nSFX=0\n");
+
+    RequirementsDialog dialog(parts.services);
+    DialogSeen seen;
+    chooseInNextFileDialog(QDir(elsewhere.path()).filePath("schwer"), &seen);
+    dialog.saveButton->click();
+    QCOMPARE(seen.directory, documents.path());
+    QVERIFY(QFile::exists(QDir(elsewhere.path()).filePath("schwer.zwp")));
+    chooseInNextFileDialog(QString(), &seen);
+    dialog.loadButton->click();
+    QCOMPARE(seen.directory, elsewhere.path());
+    // Kept in the settings file, for the next start and the other dialogs; the rest stays.
+    QCOMPARE(readAll(parts.state.SettingsPath),
+             "[MM_Settings]\nSFX=0\n[Dialogs]\nLastFolder=" + elsewhere.path().toUtf8() + '\n');
+    PreferencesDialog prefs(parts.services);
+    chooseInNextFileDialog(QString(), &seen);
+    prefs.chooseProfileButton->click();
+    QCOMPARE(seen.directory, elsewhere.path());
+    // A folder that has gone since: the documents again.
+    QVERIFY(elsewhere.remove());
+    chooseInNextFileDialog(QString(), &seen);
+    prefs.chooseProfileButton->click();
+    QCOMPARE(seen.directory, documents.path());
 }
 
 void OptionWindowsTest::helpOpensOnF1AndClosesWithTheBoard() {

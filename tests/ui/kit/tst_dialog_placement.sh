@@ -3,6 +3,7 @@
 # Under a real window manager (openbox on Xvfb), the help window and a dialog open centred by
 # their frames over the board, and once the player has moved a dialog, it stays there, also
 # after it was minimised. A window without decorations is where a screen reader is told it is.
+# A box of the start, before the board is shown, stands in the middle of the screen.
 # Usage: tst_dialog_placement.sh <the game's folder> <the frameless_place program>
 set -euo pipefail
 game_dir=$(realpath "$1")
@@ -86,17 +87,6 @@ settled() {
     done
 }
 
-"$scratch/game/zwiebeltanz" >"$scratch/game.log" 2>&1 &
-pids+=($!)
-board=$(window_with 'Zwiebeltanz! V1\.0')
-# The credits open at the board's first activation; their "Schließen" ends them.
-info=$(window_with 'Programminfo')
-settled "$info"
-xdotool mousemove --window "$info" 239 471 click 1
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Programminfo$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
 # centred_on <id> <area "left top width height"> <what> [pixels]: fails unless the window's
 # frame is centred on the area, to within a pixel of rounding or the pixels given.
 centred_on() {
@@ -109,6 +99,32 @@ centred_on() {
         fail "the frame $wx,$wy ${ww}x$wh of $3 is not centred on $ax,$ay ${aw}x$ah"
 }
 
+# A start profile that is missing: its box comes while the board is built and not yet placed.
+# It once stood at the screen's upper left. Placed before openbox frames it, it may stand half
+# a title bar off the middle.
+printf '[Profile]\nPreload=1\nFilename=%s/fehlt.zwp\n' "$scratch" >"$scratch/game/Settings.ini"
+"$scratch/game/zwiebeltanz" >"$scratch/start.log" 2>&1 &
+starting=$!
+pids+=($starting)
+box=$(window_with 'Fehler')
+settled "$box"
+read -r _ _ screen_w screen_h <<<"$(xwininfo -root | awk '/Width/ {w=$NF} /Height/ {h=$NF} END {print 0, 0, w, h}')"
+centred_on "$box" "0 0 $screen_w $screen_h" "the start's box" 16
+kill "$starting"
+wait "$starting" 2>/dev/null || true
+rm "$scratch/game/Settings.ini"
+
+"$scratch/game/zwiebeltanz" >"$scratch/game.log" 2>&1 &
+pids+=($!)
+board=$(window_with 'Zwiebeltanz! V1\.0')
+# The credits open at the board's first activation; their "Schließen" ends them.
+info=$(window_with 'Programminfo')
+settled "$info"
+xdotool mousemove --window "$info" 239 471 click 1
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Programminfo$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
 # The help window, larger than the board, opens centred on it where the screen has room,
 # and with its title bar on the screen where it has not.
 xdotool windowmove "$board" 150 90
@@ -146,4 +162,4 @@ settled "$dialog"
 [ "$(frame "$dialog")" = "$moved" ] ||
     fail "the dialog went from $moved to $(frame "$dialog") when it came back"
 "$frameless_place" || fail "a window without decorations is not where Qt takes it to be"
-echo "the help window and the dialog opened centred by their frames on the board; the dialog stayed where it was moved"
+echo "the start's box opened centred on the screen; the help window and the dialog opened centred by their frames on the board; the dialog stayed where it was moved"

@@ -9,6 +9,7 @@
 #include "ui/kit/SdlSoundPlayer.h"
 #include "ui/kit/WindowKit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <limits>
 
 using namespace zw;
 using namespace zw::test;
@@ -44,6 +46,7 @@ class WidgetsTest : public QObject {
     void screenSize_data();
     void screenSize();
     void boxesShowNamesAsTyped();
+    void boxesBeforeTheBoardIsShownAreCentred();
     void brokenWordsReadWhole_data();
     void brokenWordsReadWhole();
     void programResources_data();
@@ -58,19 +61,37 @@ void WidgetsTest::counterShowsWhatFits_data() {
     QTest::newRow("points") << 6 << 6000 << "6000";
     QTest::newRow("debt") << 6 << -300 << "-300";
     QTest::newRow("clothing") << 1 << 6 << "6";
-    QTest::newRow("too long keeps the last digits") << 2 << 123 << "23";
+    // A number that does not fit shows the nearest one that does: its last digits alone would
+    // read as another number, a clock of 1000 seconds as "000".
+    QTest::newRow("too long shows the largest") << 2 << 123 << "99";
+    QTest::newRow("clock of 1000 seconds") << 3 << 1000 << "999";
+    QTest::newRow("a million points") << 6 << 1000000 << "999999";
+    QTest::newRow("a million in debt") << 6 << -1000000 << "-99999";
+    QTest::newRow("the smallest int32") << 6 << std::numeric_limits<int>::min() << "-99999";
+    QTest::newRow("a billion") << 6 << 1000000000 << "999999";
 }
 
 void WidgetsTest::counterShowsWhatFits() {
     QFETCH(int, digits);
     QFETCH(int, value);
     QFETCH(QString, shown);
-    LedCounter counter("lt", {.digits = digits});
+    const LedCounter::Look look{.digits = digits, .lit = Qt::red, .unlit = Qt::black};
+    LedCounter counter("lt", look);
     counter.setValue(value);
     QCOMPARE(counter.text(), shown);
     QCOMPARE(counter.value(), value);
+    // Every character of the text is drawn lit, also the minus sign: never a blank display.
     counter.resize(counter.sizeHint());
-    QVERIFY(!counter.grab().isNull());  // paints every digit, also the minus sign
+    const QImage painted = counter.grab().toImage();
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect cell = counter.characterRect(i);
+        int lit = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                lit += painted.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+        QVERIFY2(lit > 0,
+                 qPrintable(QStringLiteral("character %1 of %2 is dark").arg(i).arg(shown)));
+    }
 }
 
 void WidgetsTest::animationRunsItsRepetitionsThenStops() {
@@ -408,21 +429,27 @@ void WidgetsTest::sharpPicturesComeFromALibraryOfTheirOwn() {
 }
 
 void WidgetsTest::programResources_data() {
-    QTest::addColumn<int>("keep");  // bytes of a good resource file to put in place; -1: none
-    QTest::newRow("whole") << INT_MAX;
-    QTest::newRow("missing") << -1;
-    QTest::newRow("cut off") << 200;
-    QTest::newRow("empty") << 0;
+    QTest::addColumn<QString>("library");  // what is put in place
+    QTest::addColumn<int>("keep");         // bytes of it to put in place; -1: none
+    const QString own = QStringLiteral(ZW_FIXTURE_FIRST_FRAME);
+    QTest::newRow("whole") << own << INT_MAX;
+    QTest::newRow("missing") << own << -1;
+    QTest::newRow("cut off") << own << 200;
+    QTest::newRow("empty") << own << 0;
+    // A sound library copied in its place is a well-formed library, but without the board's
+    // pictures: the game once started with an empty board.
+    QTest::newRow("another library") << QStringLiteral(ZW_FIXTURE_LIBRARY) << -2;
 }
 
 void WidgetsTest::programResources() {
+    QFETCH(QString, library);
     QFETCH(int, keep);
     QTemporaryDir dir;
     const QString path = dir.filePath("Zwiebeltanz.rcc");
-    if (keep >= 0) {
-        QFile good(QStringLiteral(ZW_FIXTURE_LIBRARY)), copy(path);
+    if (keep >= 0 || keep == -2) {
+        QFile good(library), copy(path);
         QVERIFY(good.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly));
-        copy.write(good.read(keep));
+        copy.write(keep == -2 ? good.readAll() : good.read(keep));
     }
     QString shown;
     const ModalWait answer = whenModal<QMessageBox>([&](QMessageBox* box) {
@@ -448,6 +475,26 @@ void WidgetsTest::programResources() {
                             .arg(path));
         QVERIFY(!QFile::exists(":/tone"));
     }
+}
+
+void WidgetsTest::boxesBeforeTheBoardIsShownAreCentred() {
+    // The boxes of the start (a start profile that is missing, a settings file that cannot be
+    // read) come while the board is built but not yet shown, at the screen's upper left.
+    QWidget board;
+    board.setGeometry(0, 0, 300, 200);
+    QRect placed;
+    whenModal<QMessageBox>([&placed](QMessageBox* box) {
+        placed = box->geometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Boxes::error(&board, QStringLiteral("Die Datei »start.zwp« kann nicht gefunden werden."));
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((placed.center() - centre).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("box at %1,%2, screen centre %3,%4")
+                            .arg(placed.center().x())
+                            .arg(placed.center().y())
+                            .arg(centre.x())
+                            .arg(centre.y())));
 }
 
 QTEST_MAIN(WidgetsTest)
