@@ -25,6 +25,8 @@ test_packages=(
     dpkg-dev file
     # The counters read over the desktop's accessibility bus, as a screen reader would.
     python3 python3-pyatspi at-spi2-core dbus-daemon
+    # The formatting and the static checks of tools/check.sh.
+    clang-format clang-tidy
 )
 # The Debian packages: debhelper builds them, lintian and devscripts' hardening-check judge them.
 package_packages=(

@@ -6,9 +6,9 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "rules/minigames/EventCards.h"
 #include "kit.h"
 #include "pictures.h"
+#include "rules/minigames/EventCards.h"
 
 namespace zw {
 namespace {

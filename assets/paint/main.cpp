@@ -23,9 +23,9 @@
 #include <functional>
 #include <vector>
 
-#include "rules/library/PackedPixels.h"
 #include "kit.h"
 #include "pictures.h"
+#include "rules/library/PackedPixels.h"
 
 namespace {
 

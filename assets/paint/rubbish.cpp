@@ -469,8 +469,8 @@ void sprayCan(QPainter& p) {
         p.drawEllipse(QPointF(60 + rng.uniform() * 30, 80 + rng.uniform() * 18), 2, 2);
     p.setBrush(QColor(0xb0, 0xd0, 0xff, 150));
     for (int i = 0; i < 8; ++i)
-        p.drawEllipse(QPointF(float(104 + i * 4) + rng.uniform() * 3, 19 - 6 + rng.uniform() * 12), 1.5,
-                      1.5);
+        p.drawEllipse(QPointF(float(104 + i * 4) + rng.uniform() * 3, 19 - 6 + rng.uniform() * 12),
+                      1.5, 1.5);
 }
 
 void toothpasteTube(QPainter& p) {

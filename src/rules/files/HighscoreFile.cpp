@@ -15,7 +15,7 @@ namespace zw {
 QByteArray encodeHighscore(const HighscoreTable& table) {
     QByteArray bytes(kHighscoreFileSize, '\0');
     for (int k = 0; k < 5; ++k) {
-        char* record = bytes.data() + k * kHighscoreRecord;
+        char* record = bytes.data() + qsizetype(k) * kHighscoreRecord;
         const QByteArray name = encodeShortString(table[std::size_t(k)].name);
         std::copy(name.begin(), name.end(), record);
         qToLittleEndian<qint32>(table[std::size_t(k)].points, record + kShortStringSize);
@@ -26,7 +26,7 @@ QByteArray encodeHighscore(const HighscoreTable& table) {
 int decodeHighscore(const QByteArray& bytes, HighscoreTable& table) {
     const int records = int(qMin<qsizetype>(5, bytes.size() / kHighscoreRecord));
     for (int k = 0; k < records; ++k) {
-        const char* record = bytes.constData() + k * kHighscoreRecord;
+        const char* record = bytes.constData() + qsizetype(k) * kHighscoreRecord;
         table[std::size_t(k)].name = decodeShortString(record);
         table[std::size_t(k)].points = qFromLittleEndian<qint32>(record + kShortStringSize);
     }

@@ -19,7 +19,7 @@ class IniFile {
   public:
     // A settings file is a few hundred bytes. Anything past this is not read, so a damaged or
     // planted huge file can neither stall the start nor fill the memory.
-    static constexpr qsizetype kMaxBytes = 256 * 1024;
+    static constexpr qsizetype kMaxBytes = qsizetype(256) * 1024;
 
     // A missing or unreadable file reads as empty; so does a named pipe or a device, which is
     // not read at all.

@@ -13,14 +13,14 @@ QByteArray encodeRequirements(const Requirements& r) {
     QByteArray bytes(kProfileSize, '\0');
     for (int i = 0; i < kRequirementCount; ++i)
         qToLittleEndian<qint32>(r.*kRequirementFields[i],
-                                reinterpret_cast<uchar*>(bytes.data()) + 4 * i);
+                                reinterpret_cast<uchar*>(bytes.data()) + qsizetype(4) * i);
     return bytes;
 }
 
 bool decodeRequirements(const QByteArray& bytes, Requirements& r) {
     if (bytes.size() < kProfileSize) return false;
     for (int i = 0; i < kRequirementCount; ++i)
-        r.*kRequirementFields[i] = qFromLittleEndian<qint32>(bytes.constData() + 4 * i);
+        r.*kRequirementFields[i] = qFromLittleEndian<qint32>(bytes.constData() + qsizetype(4) * i);
     return true;
 }
 

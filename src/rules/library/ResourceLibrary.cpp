@@ -27,9 +27,9 @@ constexpr quint16 kZlib = 0x01;
 constexpr quint16 kDirectory = 0x02;
 constexpr quint16 kZstd = 0x04;
 constexpr int kMaxDepth = 16;
-constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
+constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
 // All resource paths together; real libraries need a few kilobytes.
-constexpr qsizetype kMaxPathChars = 1024 * 1024;
+constexpr qsizetype kMaxPathChars = qsizetype(1024) * 1024;
 
 // What a compressed entry says it unpacks to, or -1 when it says nothing usable. zlib entries
 // carry the size in four big-endian bytes in front of the stream, as qCompress writes them;
@@ -183,7 +183,7 @@ bool ResourceLibrary::walk(quint32 node, const QString& prefix, int depth) {
         if (at + 6 + 2ull * length > size) return false;
         name.resize(length);
         for (int i = 0; i < length; ++i)
-            name[i] = QChar(qFromBigEndian<quint16>(p + at + 6 + 2 * i));
+            name[i] = QChar(qFromBigEndian<quint16>(p + at + 6 + qsizetype(2) * i));
         // rcc writes file names. An empty name, "." or ".." or a slash would make one path
         // stand for another once Qt serves the file, and lead its directory walk in circles.
         if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/')) return false;

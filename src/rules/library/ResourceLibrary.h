@@ -17,7 +17,7 @@ namespace zw {
 class ResourceLibrary {
   public:
     // The largest resource the game unpacks; the largest it ships is far below.
-    static constexpr qsizetype kMaxResourceSize = 64 * 1024 * 1024;
+    static constexpr qsizetype kMaxResourceSize = qsizetype(64) * 1024 * 1024;
 
     // nullptr when the file is missing, unreadable, not a regular file (a named pipe is not
     // waited for) or not a well-formed resource file. The library works on a sealed copy of the

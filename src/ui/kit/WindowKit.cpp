@@ -475,7 +475,7 @@ QString chooseGameFile(QWidget* parent, const GameState& state, const FileChoice
     const QString start = QFileInfo(last).isDir()        ? last
                           : QFileInfo(documents).isDir() ? documents
                                                          : QDir::homePath();
-    const QString file = chooseFile(parent, start, choice);
+    QString file = chooseFile(parent, start, choice);
     const QString folder = QFileInfo(file).absolutePath();
     // A settings file that cannot keep it costs only where the next dialog opens.
     if (!file.isEmpty() && folder != last) keepLastFileFolder(state.SettingsPath, folder, nullptr);

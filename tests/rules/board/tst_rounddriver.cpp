@@ -328,7 +328,8 @@ void RoundDriverTest::missingLibrariesAreReportedAndTheRoundGoesOn() {
     QVERIFY(rig.transcript.lines.contains(
         "confirm-yes-only Olga möchte, daß dieses Spiel sofort beendet wird.\nSoll es wirklich "
         "abgebrochen werden?\nJa oder Nein?"));
-    const qsizetype box = rig.transcript.lines.indexOf(rig.transcript.only("confirm-yes-only").value(0));
+    const qsizetype box =
+        rig.transcript.lines.indexOf(rig.transcript.only("confirm-yes-only").value(0));
     QCOMPARE(rig.transcript.lines.mid(box - 3, 3),
              (QStringList{"cursor busy", "pause 2500", "cursor normal"}));
     QVERIFY(rig.state.GameRunning);

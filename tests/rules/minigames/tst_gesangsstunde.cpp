@@ -37,7 +37,9 @@ struct LessonRig {
         }
     }
     int count(const QString& line) const { return int(transcript.lines.count(line)); }
-    qsizetype tones() const { return transcript.only(QStringLiteral("sound OLGA05.DLL waah")).size(); }
+    qsizetype tones() const {
+        return transcript.only(QStringLiteral("sound OLGA05.DLL waah")).size();
+    }
 };
 }  // namespace
 
